@@ -1,0 +1,55 @@
+#ifndef PELLMELL_CMDLINE_H
+#define PELLMELL_CMDLINE_H
+
+#include <QString>
+#include <QStringList>
+
+// What the command line asked for. Everything starts empty, false or zero; a
+// value given twice keeps the later one.
+struct CommandLine
+{
+    enum class Outcome { Run, Help, UnknownOption };
+
+    Outcome outcome = Outcome::Run;
+    QString unknownOption;
+
+    QString iniPath;
+    bool paths = false;
+    bool selftest = false;
+    QString screenshotFile;
+    QString screenshotTabs;
+    QString screenshotSize;
+    QString screenshotHelp;
+    bool screenshotExpand = false;
+    int stressRounds = 0;
+    QString language;
+    bool langs = false;
+    QString inspectImage;
+    QString extractImage;
+    QString extractDir;
+    QString selftestExtractImage;
+};
+
+enum class Mode {
+    Langs,
+    Inspect,
+    Extract,
+    SelftestExtract,
+    Paths,
+    StressResize,
+    Selftest,
+    Screenshot,
+    Window,
+};
+
+// Reads the arguments after the program name, in order. Reading stops at
+// "--help"/"-h" and at the first unrecognised option.
+CommandLine parseCommandLine(const QStringList &args);
+
+// The mode that runs, in the order of precedence; Window when none applies.
+Mode chooseMode(const CommandLine &cl);
+
+// Writes the usage text to out() and flushes.
+void usage();
+
+#endif

@@ -1,0 +1,84 @@
+#include "app/cmdline.h"
+#include "app/infomodes.h"
+#include "app/out.h"
+#include "paths/apppaths.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+
+int notBuiltYet(const char *option)
+{
+    out() << option << " is not available in this build\n";
+    out().flush();
+    return 1;
+}
+
+void installCatalogues(const QString &language)
+{
+    const QLocale locale = language.isEmpty() ? QLocale::system() : QLocale(language);
+    auto *toolkit = new QTranslator(qApp);
+    if (toolkit->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(toolkit);
+    auto *own = new QTranslator(qApp);
+    if (own->load(locale, QStringLiteral("pellmell-settings"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+        QCoreApplication::installTranslator(own);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/settings.png")));
+    QCoreApplication::setApplicationName(QStringLiteral("pellmell-settings"));
+    QCoreApplication::setOrganizationName(QStringLiteral("pdpellmell-port"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Pellmell Derby Settings"));
+
+    CommandLine cl = parseCommandLine(QCoreApplication::arguments().mid(1));
+    if (cl.outcome == CommandLine::Outcome::Help) {
+        usage();
+        return 0;
+    }
+    if (cl.outcome == CommandLine::Outcome::UnknownOption) {
+        out() << "unknown option: " << cl.unknownOption << '\n';
+        usage();
+        return 2;
+    }
+
+    installCatalogues(cl.language);
+
+    const Mode mode = chooseMode(cl);
+    switch (mode) {
+    case Mode::Langs:
+        return checkCatalogues();
+    case Mode::Inspect:
+        return notBuiltYet("--inspect");
+    case Mode::Extract:
+        return notBuiltYet("--extract");
+    case Mode::SelftestExtract:
+        return notBuiltYet("--selftest-extract");
+    default:
+        break;
+    }
+
+    if (cl.iniPath.isEmpty())
+        cl.iniPath = AppPaths::defaultIniPath();
+    switch (mode) {
+    case Mode::Paths:
+        return paths(cl.iniPath);
+    case Mode::StressResize:
+        return notBuiltYet("--stress-resize");
+    case Mode::Selftest:
+        return notBuiltYet("--selftest");
+    case Mode::Screenshot:
+        return notBuiltYet("--screenshot");
+    default:
+        return notBuiltYet("the settings window");
+    }
+}

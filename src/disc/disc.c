@@ -1,0 +1,587 @@
+/* 64-bit file offsets and fseeko/ftello before any system header. */
+#ifndef _FILE_OFFSET_BITS
+#define _FILE_OFFSET_BITS 64
+#endif
+#ifndef _POSIX_C_SOURCE
+#define _POSIX_C_SOURCE 200809L
+#endif
+
+#include "disc.h"
+
+#include <stdarg.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/types.h>
+
+#define KIND_PLAIN 0u
+#define KIND_CISO 1u
+#define KIND_GCZ 2u
+
+/* Enough for the RVZ/WIA, GameCube, Wii and NKit checks in one read. */
+#define PROBE_BYTES 544u
+#define NKIT_NEEDS 516u
+#define HEADER_BYTES 1088u
+
+#define CISO_HEADER_SIZE 0x8000u
+#define CISO_MAP_SIZE 32760u
+#define CISO_MIN_BLOCK 2048u
+#define CISO_MAX_BLOCK 67108864u
+
+#define GCZ_HEADER_SIZE 32u
+#define GCZ_MIN_BLOCK 1024u
+#define GCZ_MAX_BLOCK 16777216u
+#define GCZ_MAX_BLOCKS 67108864u
+#define GCZ_RAW_FLAG (UINT64_C(1) << 63)
+#define GCZ_CACHE_SLOTS 16u
+#define EMPTY_SLOT 0xFFFFFFFFu
+
+#define FST_MAX_SIZE 16777216u
+#define FST_ENTRY 12u
+#define WALK_MAX_DEPTH 15
+#define WALK_PATH_MAX 1023u
+
+struct PortDisc {
+    FILE *file;
+    uint32_t kind;
+    const char *format;
+    uint32_t block_size;
+    int32_t *ciso_map;
+    uint32_t ciso_blocks;
+    uint64_t *gcz_offsets;
+    uint32_t gcz_blocks;
+    uint64_t gcz_data_start;
+    uint64_t gcz_compressed_size;
+    unsigned char *gcz_packed;
+    unsigned char **cache_data;
+    uint32_t *cache_block;
+    uint32_t *cache_len;
+    uint32_t *cache_stamp;
+    uint32_t cache_slots;
+    uint32_t cache_clock;
+};
+
+static const unsigned char gamecube_magic[4] = { 0xC2, 0x33, 0x9F, 0x3D };
+static const unsigned char wii_magic[4] = { 0x5D, 0x1C, 0x9E, 0xA3 };
+static const unsigned char gcz_magic[4] = { 0x01, 0xC0, 0x0B, 0xB1 };
+
+static const char nkit_notice[] =
+    "[port] disc: NKit-processed image, the disc's padding was removed and rebuilt.\n"
+    "[port] disc: the filesystem is complete, so it is read as an ordinary image.\n";
+
+/* The one way a message reaches the caller: formatted, cut to fit, terminated. */
+static void put_message(char *err, size_t errSize, const char *format, ...)
+{
+    va_list args;
+    if (!err || errSize == 0)
+        return;
+    va_start(args, format);
+    if (vsnprintf(err, errSize, format, args) < 0)
+        err[0] = '\0';
+    va_end(args);
+}
+
+static uint32_t get_le32(const unsigned char *p)
+{
+    return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
+}
+
+static uint64_t get_le64(const unsigned char *p)
+{
+    return (uint64_t)get_le32(p) | (uint64_t)get_le32(p + 4) << 32;
+}
+
+static uint32_t get_be32(const unsigned char *p)
+{
+    return (uint32_t)p[0] << 24 | (uint32_t)p[1] << 16 | (uint32_t)p[2] << 8 | (uint32_t)p[3];
+}
+
+/* fseeko takes a signed offset; anything past its range is a failed seek. */
+static int seek_to(FILE *file, uint64_t offset)
+{
+    if (offset > (uint64_t)INT64_MAX)
+        return -1;
+#ifdef _WIN32
+    return _fseeki64(file, (long long)offset, SEEK_SET);
+#else
+    return fseeko(file, (off_t)offset, SEEK_SET);
+#endif
+}
+
+static int is_nkit(const unsigned char *header, size_t got)
+{
+    return got >= NKIT_NEEDS && memcmp(header + 0x200, "NKIT", 4) == 0;
+}
+
+void port_disc_close(PortDisc *disc)
+{
+    if (!disc)
+        return;
+    if (disc->file)
+        fclose(disc->file);
+    free(disc->ciso_map);
+    free(disc->gcz_offsets);
+    free(disc->gcz_packed);
+    if (disc->cache_data) {
+        for (uint32_t i = 0; i < disc->cache_slots; ++i)
+            free(disc->cache_data[i]);
+        free(disc->cache_data);
+    }
+    free(disc->cache_block);
+    free(disc->cache_len);
+    free(disc->cache_stamp);
+    free(disc);
+}
+
+const char *port_disc_format(const PortDisc *disc)
+{
+    if (!disc || !disc->format)
+        return "?";
+    return disc->format;
+}
+
+static int ciso_open(PortDisc *disc, const unsigned char *probe, char *err, size_t errSize)
+{
+    unsigned char map[CISO_MAP_SIZE];
+    int32_t stored = 0;
+
+    disc->kind = KIND_CISO;
+    disc->format = "CISO";
+    disc->block_size = get_le32(probe + 4);
+    if (disc->block_size < CISO_MIN_BLOCK || disc->block_size > CISO_MAX_BLOCK) {
+        put_message(err, errSize, "%s",
+                    "That .ciso file's block size is not a sane one, so this is not a GameCube CISO.\n\n"
+                    "The PSP uses a different format with the same four-letter magic. Convert the image\n"
+                    "to a plain .iso.");
+        return -1;
+    }
+    if (seek_to(disc->file, 8) != 0 || fread(map, 1, sizeof map, disc->file) != sizeof map) {
+        put_message(err, errSize, "%s", "That .ciso file ends inside its header.");
+        return -1;
+    }
+    disc->ciso_map = (int32_t *)malloc(CISO_MAP_SIZE * sizeof *disc->ciso_map);
+    if (!disc->ciso_map) {
+        put_message(err, errSize, "%s", "Out of memory reading the .ciso map.");
+        return -1;
+    }
+    disc->ciso_blocks = CISO_MAP_SIZE;
+    /* Expanded once into ordinals, so a read never has to count 1-bytes. */
+    for (uint32_t i = 0; i < CISO_MAP_SIZE; ++i) {
+        if (map[i] > 1) {
+            put_message(err, errSize, "%s",
+                        "That .ciso file's block map is not one byte per block, so it is not a GameCube\n"
+                        "CISO, the PSP's format uses the same magic. Convert the image to a plain .iso.");
+            return -1;
+        }
+        disc->ciso_map[i] = map[i] ? stored++ : -1;
+    }
+    if (disc->ciso_map[0] < 0) {
+        put_message(err, errSize, "%s",
+                    "That .ciso file does not store its first block, which holds the disc header.\n"
+                    "It is not a disc image this can read.");
+        return -1;
+    }
+    return 0;
+}
+
+static int gcz_open(PortDisc *disc, const unsigned char *probe, char *err, size_t errSize)
+{
+    disc->kind = KIND_GCZ;
+    disc->format = "GCZ";
+    disc->block_size = get_le32(probe + 24);
+    disc->gcz_blocks = get_le32(probe + 28);
+    disc->gcz_compressed_size = get_le64(probe + 8);
+    if (disc->block_size < GCZ_MIN_BLOCK || disc->block_size > GCZ_MAX_BLOCK
+        || disc->gcz_blocks < 1 || disc->gcz_blocks > GCZ_MAX_BLOCKS) {
+        put_message(err, errSize, "%s",
+                    "That .gcz file's header does not make sense (block size or block count out of\n"
+                    "range). It is probably damaged; re-create it, or use a plain .iso.");
+        return -1;
+    }
+
+    size_t table = (size_t)disc->gcz_blocks * sizeof *disc->gcz_offsets;
+    disc->gcz_offsets = (uint64_t *)malloc(table);
+    /* Room for a block that deflate could not shrink, and then some. */
+    disc->gcz_packed = (unsigned char *)malloc((size_t)disc->block_size + disc->block_size / 8 + 256);
+    if (!disc->gcz_offsets || !disc->gcz_packed) {
+        put_message(err, errSize, "%s", "Out of memory reading the .gcz block table.");
+        return -1;
+    }
+
+    if (seek_to(disc->file, GCZ_HEADER_SIZE) != 0
+        || fread(disc->gcz_offsets, sizeof *disc->gcz_offsets, disc->gcz_blocks, disc->file)
+               != disc->gcz_blocks) {
+        put_message(err, errSize, "%s", "That .gcz file ends inside its block table, it is truncated.");
+        return -1;
+    }
+    for (uint32_t i = 0; i < disc->gcz_blocks; ++i)
+        disc->gcz_offsets[i] = get_le64((const unsigned char *)&disc->gcz_offsets[i]);
+    /* Pointers, then one 4-byte checksum per block, then the data. */
+    disc->gcz_data_start = GCZ_HEADER_SIZE + (uint64_t)12 * disc->gcz_blocks;
+
+    disc->cache_slots = GCZ_CACHE_SLOTS;
+    disc->cache_data = (unsigned char **)calloc(GCZ_CACHE_SLOTS, sizeof *disc->cache_data);
+    disc->cache_block = (uint32_t *)calloc(GCZ_CACHE_SLOTS, sizeof *disc->cache_block);
+    disc->cache_len = (uint32_t *)calloc(GCZ_CACHE_SLOTS, sizeof *disc->cache_len);
+    disc->cache_stamp = (uint32_t *)calloc(GCZ_CACHE_SLOTS, sizeof *disc->cache_stamp);
+    if (!disc->cache_data || !disc->cache_block || !disc->cache_len || !disc->cache_stamp) {
+        put_message(err, errSize, "%s", "Out of memory sizing the .gcz block cache.");
+        return -1;
+    }
+    for (uint32_t i = 0; i < GCZ_CACHE_SLOTS; ++i)
+        disc->cache_block[i] = EMPTY_SLOT;
+    disc->cache_clock = 0;
+    return 0;
+}
+
+/* A container's first disc bytes must be a GameCube header, like a plain image's. */
+static int verify_container(PortDisc *disc, char *err, size_t errSize)
+{
+    unsigned char header[PROBE_BYTES];
+    int64_t got = port_disc_read(disc, header, sizeof header, 0);
+    if (got < (int64_t)NKIT_NEEDS) {
+        put_message(err, errSize, "%s",
+                    "That image could not be read past its own header, it is truncated or damaged.");
+        return -1;
+    }
+    if (memcmp(header + 0x1C, gamecube_magic, 4) != 0) {
+        put_message(err, errSize, "%s",
+                    "That image decompresses to something that is not a GameCube disc: the disc\n"
+                    "magic is missing from its header. It is either damaged or an image of\n"
+                    "something else.");
+        return -1;
+    }
+    if (is_nkit(header, (size_t)got))
+        fputs(nkit_notice, stderr);
+    return 0;
+}
+
+PortDisc *port_disc_open(const char *path, char *err, size_t errSize)
+{
+    unsigned char probe[PROBE_BYTES];
+    size_t got;
+    PortDisc *disc;
+
+    put_message(err, errSize, "%s", "");
+    disc = (PortDisc *)calloc(1, sizeof *disc);
+    if (!disc) {
+        put_message(err, errSize, "%s", "Out of memory.");
+        return NULL;
+    }
+    disc->file = path ? fopen(path, "rb") : NULL;
+    if (!disc->file) {
+        put_message(err, errSize,
+                    "That file could not be opened:\n\n  %s\n\nCheck the path and that the file is readable.",
+                    path ? path : "");
+        free(disc);
+        return NULL;
+    }
+
+    got = fread(probe, 1, sizeof probe, disc->file);
+    if (got < 32) {
+        put_message(err, errSize, "%s", "That file is too small to be a disc image.");
+        goto fail;
+    }
+    if ((memcmp(probe, "RVZ", 3) == 0 || memcmp(probe, "WIA", 3) == 0) && probe[3] == 0x01) {
+        put_message(err, errSize,
+                    "That is a .%s disc image, which this port cannot read.\n\n"
+                    "RVZ and WIA store the disc re-encoded, zstd, LZMA and bzip2 blocks, with the\n"
+                    "layout rebuilt around the partitions; which is a much larger reader than the\n"
+                    "three formats here put together.\n\n"
+                    "Convert it to a plain .iso first. In Dolphin: right-click the game, Convert File\n"
+                    "Format..., and set Format to ISO.",
+                    probe[0] == 'R' ? "rvz" : "wia");
+        goto fail;
+    }
+    if (memcmp(probe + 0x1C, gamecube_magic, 4) == 0) {
+        disc->kind = KIND_PLAIN;
+        disc->format = "raw";
+        if (is_nkit(probe, got))
+            fputs(nkit_notice, stderr);
+        return disc;
+    }
+    if (memcmp(probe + 0x18, wii_magic, 4) == 0) {
+        put_message(err, errSize, "%s",
+                    "That is a Wii disc image. Pellmell Derby is a GameCube game, the disc\n"
+                    "this needs has a code beginning GZ8.");
+        goto fail;
+    }
+    if (memcmp(probe, "CISO", 4) == 0) {
+        if (ciso_open(disc, probe, err, errSize) != 0 || verify_container(disc, err, errSize) != 0)
+            goto fail;
+        return disc;
+    }
+    if (memcmp(probe, gcz_magic, 4) == 0) {
+        if (gcz_open(disc, probe, err, errSize) != 0 || verify_container(disc, err, errSize) != 0)
+            goto fail;
+        return disc;
+    }
+    put_message(err, errSize, "%s",
+                "That file is not a disc image this port recognises.\n\n"
+                "It reads .iso and .gcm (a plain disc image, NKit-processed or not), .ciso and\n"
+                ".gcz. It names .rvz and .wia and says to convert them; anything else has no\n"
+                "header it knows.");
+fail:
+    port_disc_close(disc);
+    return NULL;
+}
+
+/* Returns the slot holding the block, loading it if need be, or -1. */
+static int gcz_slot(PortDisc *disc, uint32_t block)
+{
+    uint32_t slot = 0;
+
+    for (uint32_t i = 0; i < disc->cache_slots; ++i) {
+        if (disc->cache_block[i] == block) {
+            disc->cache_stamp[i] = ++disc->cache_clock;
+            return (int)i;
+        }
+    }
+    /* Least recently used; of equal stamps the lowest slot, so an empty cache fills in order. */
+    for (uint32_t i = 1; i < disc->cache_slots; ++i)
+        if (disc->cache_stamp[i] < disc->cache_stamp[slot])
+            slot = i;
+    if (!disc->cache_data[slot]) {
+        disc->cache_data[slot] = (unsigned char *)malloc(disc->block_size);
+        if (!disc->cache_data[slot])
+            return -1;
+    }
+    disc->cache_block[slot] = EMPTY_SLOT;
+
+    if (block >= disc->gcz_blocks)
+        return -1;
+    uint64_t pointer = disc->gcz_offsets[block];
+    uint64_t start = pointer & ~GCZ_RAW_FLAG;
+    uint64_t end = block + 1 < disc->gcz_blocks ? disc->gcz_offsets[block + 1] & ~GCZ_RAW_FLAG
+                                                : disc->gcz_compressed_size;
+    if (end < start)
+        return -1;
+    uint64_t stored = end - start;
+    if (start > UINT64_MAX - disc->gcz_data_start
+        || seek_to(disc->file, disc->gcz_data_start + start) != 0)
+        return -1;
+
+    size_t valid;
+    if (pointer & GCZ_RAW_FLAG) {
+        size_t want = stored < disc->block_size ? (size_t)stored : disc->block_size;
+        if (fread(disc->cache_data[slot], 1, want, disc->file) != want)
+            return -1;
+        valid = want;
+    } else {
+        if (stored > (uint64_t)disc->block_size + disc->block_size / 8 + 256)
+            return -1;
+        if (fread(disc->gcz_packed, 1, (size_t)stored, disc->file) != (size_t)stored)
+            return -1;
+        valid = disc->block_size;
+        if (port_disc_inflate(disc->cache_data[slot], &valid, disc->gcz_packed, (size_t)stored) != 0
+            || valid > disc->block_size)
+            return -1;
+    }
+    disc->cache_block[slot] = block;
+    disc->cache_len[slot] = (uint32_t)valid;
+    disc->cache_stamp[slot] = ++disc->cache_clock;
+    return (int)slot;
+}
+
+static int64_t read_plain(PortDisc *disc, unsigned char *dst, size_t len, uint64_t offset)
+{
+    if (seek_to(disc->file, offset) != 0)
+        return -1;
+    return (int64_t)fread(dst, 1, len, disc->file);
+}
+
+static int64_t read_blocks(PortDisc *disc, unsigned char *dst, size_t len, uint64_t offset)
+{
+    size_t done = 0;
+
+    while (done < len) {
+        uint64_t pos = offset + done;
+        if (pos < offset)
+            break; /* past the end of a 64-bit disc */
+        uint64_t block = pos / disc->block_size;
+        size_t within = (size_t)(pos % disc->block_size);
+        size_t want = len - done;
+        if (want > disc->block_size - within)
+            want = disc->block_size - within;
+
+        if (disc->kind == KIND_CISO) {
+            if (block >= disc->ciso_blocks)
+                break;
+            int32_t ordinal = disc->ciso_map[block];
+            if (ordinal < 0) {
+                memset(dst + done, 0, want);
+            } else {
+                uint64_t at = CISO_HEADER_SIZE + (uint64_t)ordinal * disc->block_size + within;
+                if (seek_to(disc->file, at) != 0)
+                    return done ? (int64_t)done : -1;
+                size_t got = fread(dst + done, 1, want, disc->file);
+                done += got;
+                if (got < want)
+                    break;
+                continue;
+            }
+        } else {
+            if (block > UINT32_MAX)
+                return done ? (int64_t)done : -1;
+            int slot = gcz_slot(disc, (uint32_t)block);
+            if (slot < 0)
+                return done ? (int64_t)done : -1;
+            uint32_t valid = disc->cache_len[slot];
+            if (within >= valid)
+                break;
+            if (want > valid - within)
+                want = valid - within;
+            memcpy(dst + done, disc->cache_data[slot] + within, want);
+        }
+        done += want;
+    }
+    return (int64_t)done;
+}
+
+int64_t port_disc_read(PortDisc *disc, void *dst, size_t len, uint64_t offset)
+{
+    if (!disc || !dst)
+        return -1;
+    if (len == 0)
+        return 0;
+    /* The count must fit the signed result. */
+    if (len > (size_t)INT64_MAX)
+        len = (size_t)INT64_MAX;
+    if (disc->kind == KIND_PLAIN)
+        return read_plain(disc, (unsigned char *)dst, len, offset);
+    return read_blocks(disc, (unsigned char *)dst, len, offset);
+}
+
+struct OpenFolder {
+    uint32_t end;
+    size_t path_len;
+};
+
+int port_disc_walk(PortDisc *disc, port_disc_walk_fn callback, void *user, char *err,
+                   size_t errSize)
+{
+    unsigned char header[HEADER_BYTES];
+    char path[WALK_PATH_MAX + 1];
+    size_t path_len = 0;
+    struct OpenFolder stack[WALK_MAX_DEPTH];
+    int depth = 0;
+
+    put_message(err, errSize, "%s", "");
+    if (!disc)
+        return -1;
+    if (port_disc_read(disc, header, sizeof header, 0) != (int64_t)sizeof header) {
+        put_message(err, errSize, "%s", "That image is too short to hold a disc header.");
+        return -1;
+    }
+    uint32_t fst_offset = get_be32(header + 0x424);
+    uint32_t fst_size = get_be32(header + 0x428);
+    if (fst_size < FST_ENTRY || fst_size > FST_MAX_SIZE) {
+        put_message(err, errSize, "%s",
+                    "That image's file table is not a sane size, so it is damaged or is not a\n"
+                    "GameCube disc.");
+        return -1;
+    }
+    unsigned char *table = (unsigned char *)malloc(fst_size);
+    if (!table) {
+        put_message(err, errSize, "%s", "Out of memory reading that image's file table.");
+        return -1;
+    }
+    if (port_disc_read(disc, table, fst_size, fst_offset) != (int64_t)fst_size) {
+        put_message(err, errSize, "%s",
+                    "That image ends inside its file table: it is truncated. A part-downloaded\n"
+                    "image looks exactly like this.");
+        free(table);
+        return -1;
+    }
+    uint32_t count = get_be32(table + 8);
+    if (count == 0 || count > fst_size / FST_ENTRY || (uint64_t)count * FST_ENTRY >= fst_size) {
+        put_message(err, errSize, "%s",
+                    "That image's file table claims more entries than it contains. It is damaged.");
+        free(table);
+        return -1;
+    }
+
+    size_t names = (size_t)count * FST_ENTRY;
+    path[0] = '\0';
+    for (uint32_t i = 1; i < count; ++i) {
+        const unsigned char *entry = table + (size_t)i * FST_ENTRY;
+
+        while (depth > 0 && i >= stack[depth - 1].end) {
+            --depth;
+            path_len = stack[depth].path_len;
+            path[path_len] = '\0';
+        }
+
+        size_t name_at = names + ((size_t)entry[1] << 16 | (size_t)entry[2] << 8 | entry[3]);
+        if (name_at >= fst_size)
+            continue;
+        const unsigned char *nul = (const unsigned char *)memchr(table + name_at, 0, fst_size - name_at);
+        if (!nul)
+            continue;
+        size_t name_len = (size_t)(nul - (table + name_at));
+        int is_dir = entry[0] & 1;
+        if (is_dir && depth == WALK_MAX_DEPTH)
+            continue;
+
+        size_t sep = path_len > 0 ? 1 : 0;
+        if (path_len + sep + name_len > WALK_PATH_MAX) {
+            put_message(err, errSize, "%s", "That image has a path too long to be this game's disc.");
+            free(table);
+            return -1;
+        }
+        /* Files borrow the folder's buffer and give it back after the call. */
+        size_t full_len = path_len + sep + name_len;
+        if (sep)
+            path[path_len] = '/';
+        memcpy(path + path_len + sep, table + name_at, name_len);
+        path[full_len] = '\0';
+
+        int stop;
+        if (is_dir) {
+            stack[depth].end = get_be32(entry + 8);
+            stack[depth].path_len = path_len;
+            ++depth;
+            path_len = full_len;
+            stop = callback ? callback(user, path, 0, 0, 1) : 0;
+        } else {
+            stop = callback ? callback(user, path, get_be32(entry + 4), get_be32(entry + 8), 0) : 0;
+            path[path_len] = '\0';
+        }
+        if (stop)
+            break;
+    }
+    free(table);
+    return 0;
+}
+
+/*
+ * Name-based guess used by the game-folder scan; kept apart from the reader,
+ * which decides by content.
+ */
+static int ends_with_ignoring_case(const char *name, size_t len, const char *ext)
+{
+    size_t n = strlen(ext);
+    /* The extension alone (".iso") is a hidden file, not an image. */
+    if (len <= n)
+        return 0;
+    for (size_t i = 0; i < n; ++i) {
+        char c = name[len - n + i];
+        if (c >= 'A' && c <= 'Z')
+            c = (char)(c - 'A' + 'a');
+        if (c != ext[i])
+            return 0;
+    }
+    return 1;
+}
+
+int port_disc_looks_like_image(const char *name)
+{
+    static const char *const exts[] = { ".iso", ".gcm", ".ciso", ".gcz", ".rvz", ".wia", ".nkit" };
+    if (!name)
+        return 0;
+    size_t len = strlen(name);
+    for (size_t i = 0; i < sizeof exts / sizeof exts[0]; ++i)
+        if (ends_with_ignoring_case(name, len, exts[i]))
+            return 1;
+    return 0;
+}
