@@ -2,6 +2,7 @@
 #include "app/infomodes.h"
 #include "app/out.h"
 #include "paths/apppaths.h"
+#include "schema/schema.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -52,6 +53,7 @@ int main(int argc, char *argv[])
     }
 
     installCatalogues(cl.language);
+    Schema::retranslate();
 
     const Mode mode = chooseMode(cl);
     switch (mode) {
