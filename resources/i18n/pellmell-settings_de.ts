@@ -5,33 +5,33 @@
     <name>AppPaths</name>
     <message>
         <source>%1 is not executable.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht ausführbar.</translation>
     </message>
     <message>
         <source>%1 is not in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 befindet sich nicht in %2.</translation>
     </message>
 </context>
 <context>
     <name>HelpText</name>
     <message>
         <source>Technical details</source>
-        <translation type="unfinished"></translation>
+        <translation>Technische Details</translation>
     </message>
     <message>
         <source>The setting&apos;s own documentation, as shipped with the game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dokumentation der Einstellung, wie sie dem Spiel beiliegt:</translation>
     </message>
     <message>
         <source>In pellmell.ini: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; As a variable: &lt;b&gt;%2&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>In pellmell.ini: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; Als Variable: &lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>InfoButton</name>
     <message>
         <source>What this setting does</source>
-        <translation type="unfinished"></translation>
+        <translation>Was diese Einstellung bewirkt</translation>
     </message>
 </context>
 <context>
@@ -78,476 +78,478 @@
     </message>
     <message>
         <source>Music, effects and commentary volumes are the game&apos;s own settings, and live in its options screen rather than here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lautstärke von Musik, Effekten und Kommentar stellst du im Optionsmenü des Spiels ein, nicht hier.</translation>
     </message>
     <message>
         <source>Troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerbehebung</translation>
     </message>
     <message>
         <source>Save and start %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern und %1 starten.</translation>
     </message>
     <message>
         <source>Could not save the settings first: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten vor dem Start nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>Could not start %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Pellmell Derby Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellmell Derby – Einstellungen</translation>
     </message>
     <message>
         <source>%1 (from the file)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (aus der Datei)</translation>
     </message>
     <message>
         <source>Pellmell Derby Settings (unsaved changes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellmell Derby – Einstellungen (ungespeicherte Änderungen)</translation>
     </message>
     <message>
         <source>%1 (new, from %2 when you save)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (neu, wird beim Speichern aus %2 erstellt)</translation>
     </message>
     <message>
         <source>%1 (new, created when you save)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (neu, wird beim Speichern erstellt)</translation>
     </message>
     <message>
         <source>Could not save: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert in %1</translation>
     </message>
     <message>
         <source>Put every setting in this window back to the way it came?
 
 Anything under Advanced is left alone: those are not this window&apos;s to reset. Nothing is written until you press Save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Einstellungen in diesem Fenster auf den Auslieferungszustand zurücksetzen?
+
+Einträge unter Erweitert bleiben unverändert, denn für sie ist dieses Fenster nicht zuständig. Geschrieben wird erst, wenn du auf Speichern klickst.</translation>
     </message>
 </context>
 <context>
     <name>Schema</name>
     <message>
         <source>Render resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderauflösung</translation>
     </message>
     <message>
         <source>The resolution the game renders at, independent of your window size. Higher is sharper and costs graphics performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Auflösung, in der das Spiel rendert, unabhängig von der Fenstergröße. Höher ist schärfer und kostet Grafikleistung.</translation>
     </message>
     <message>
         <source>Anti-aliasing</source>
-        <translation type="unfinished"></translation>
+        <translation>Kantenglättung</translation>
     </message>
     <message>
         <source>Multisampling, which smooths the stepped edges on high-contrast lines like the goal net. Costs some graphics performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multisampling glättet die Treppenstufen an kontrastreichen Linien wie dem Tornetz. Kostet etwas Grafikleistung.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>On (4x)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein (4x)</translation>
     </message>
     <message>
         <source>Texture filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturfilterung</translation>
     </message>
     <message>
         <source>Anisotropic filtering, which keeps textures sharp at grazing angles, so the far half of the pitch keeps its grain. Nearly free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anisotrope Filterung hält Texturen auch bei flachem Blickwinkel scharf, sodass die hintere Spielfeldhälfte ihre Struktur behält. Kostet kaum Leistung.</translation>
     </message>
     <message>
         <source>Off (as the console)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus (wie die Konsole)</translation>
     </message>
     <message>
         <source>2x</source>
-        <translation type="unfinished"></translation>
+        <translation>2x</translation>
     </message>
     <message>
         <source>4x</source>
-        <translation type="unfinished"></translation>
+        <translation>4x</translation>
     </message>
     <message>
         <source>8x</source>
-        <translation type="unfinished"></translation>
+        <translation>8x</translation>
     </message>
     <message>
         <source>16x</source>
-        <translation type="unfinished"></translation>
+        <translation>16x</translation>
     </message>
     <message>
         <source>Frame rate limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildratenlimit</translation>
     </message>
     <message>
         <source>Caps the frame rate. Lower it to reduce heat, fan noise and power draw on a laptop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzt die Bildrate. Ein niedrigerer Wert senkt auf einem Laptop Wärme, Lüftergeräusch und Stromverbrauch.</translation>
     </message>
     <message>
         <source>Vertical sync</source>
-        <translation type="unfinished"></translation>
+        <translation>V-Sync</translation>
     </message>
     <message>
         <source>Synchronises each frame with your display&apos;s refresh, so the image cannot tear into two mismatched halves as the camera pans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisiert jeden Frame mit der Bildwiederholung deines Monitors, damit das Bild bei Kameraschwenks nicht in zwei versetzte Hälften zerreißt.</translation>
     </message>
     <message>
         <source>On (steadiest)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein (ruhigstes Bild)</translation>
     </message>
     <message>
         <source>Relaxed (more responsive)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelockert (reaktionsschneller)</translation>
     </message>
     <message>
         <source>Aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenverhältnis</translation>
     </message>
     <message>
         <source>The aspect ratio the game renders for. Leave it following the window unless the image looks stretched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Seitenverhältnis, für das das Spiel rendert. Lass es dem Fenster folgen, solange das Bild nicht verzerrt aussieht.</translation>
     </message>
     <message>
         <source>Graphics API</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafik-API</translation>
     </message>
     <message>
         <source>Which graphics API the game renders through. Automatic picks the right one for your system; change it only to work around a driver problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Grafik-API, über die das Spiel rendert. Automatisch wählt die passende für dein System; ändere sie nur, um ein Treiberproblem zu umgehen.</translation>
     </message>
     <message>
         <source>Automatic (recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch (empfohlen)</translation>
     </message>
     <message>
         <source>Direct3D 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct3D 12</translation>
     </message>
     <message>
         <source>Vulkan</source>
-        <translation type="unfinished"></translation>
+        <translation>Vulkan</translation>
     </message>
     <message>
         <source>Metal</source>
-        <translation type="unfinished"></translation>
+        <translation>Metal</translation>
     </message>
     <message>
         <source>OpenGL</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenGL</translation>
     </message>
     <message>
         <source>OpenGL ES</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenGL ES</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>Whether the game starts fullscreen. F11 toggles it at any time, so this only sets the initial state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ob das Spiel im Vollbild startet. F11 schaltet jederzeit um, hier wird also nur der Anfangszustand festgelegt.</translation>
     </message>
     <message>
         <source>Automatic (fullscreen in Steam&apos;s Game Mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch (Vollbild im Spielmodus von Steam)</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Pause when you click away from the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausieren, wenn du außerhalb des Spiels klickst</translation>
     </message>
     <message>
         <source>Suspends the game when the window loses focus, rather than letting it run in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hält das Spiel an, wenn sein Fenster den Fokus verliert, statt es im Hintergrund weiterlaufen zu lassen.</translation>
     </message>
     <message>
         <source>Game disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel-Disc</translation>
     </message>
     <message>
         <source>Your own copy of the game: a disc image, or a folder extracted from one. Leave it empty to use whichever is beside the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine eigene Kopie des Spiels: ein Disc-Image oder ein daraus extrahierter Ordner. Leer lassen, um das zu verwenden, was neben dem Spiel liegt.</translation>
     </message>
     <message>
         <source>Packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakete</translation>
     </message>
     <message>
         <source>Use texture packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturpakete verwenden</translation>
     </message>
     <message>
         <source>Replacement textures, including packs made for Dolphin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersatztexturen, auch Pakete, die für Dolphin erstellt wurden.</translation>
     </message>
     <message>
         <source>Pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Paket</translation>
     </message>
     <message>
         <source>Loads one pack when the textures folders hold several.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lädt ein einzelnes Paket, wenn die Texturordner mehrere enthalten.</translation>
     </message>
     <message>
         <source>Pack making</source>
-        <translation type="unfinished"></translation>
+        <translation>Paketerstellung</translation>
     </message>
     <message>
         <source>Save the game&apos;s textures as it loads them</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturen des Spiels beim Laden speichern</translation>
     </message>
     <message>
         <source>Saves each texture as a picture. An edited copy that keeps its file name and proportions replaces the original when put in a pack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert jede Textur als Bild. Eine bearbeitete Kopie, die Dateinamen und Proportionen behält, ersetzt in einem Paket das Original.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>The language of menus and on-screen text. The American release is English only, and Japanese needs the Japanese release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache der Menüs und Bildschirmtexte. Die amerikanische Fassung ist nur auf Englisch, und Japanisch erfordert die japanische Fassung.</translation>
     </message>
     <message>
         <source>Disc default</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache der Disc</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Englisch</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Französisch</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanisch</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italienisch</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japanisch</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>Unlock every stadium, team and cup</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Stadien, Teams und Pokale freischalten</translation>
     </message>
     <message>
         <source>Makes every stadium, team and cup mode available without earning them first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht alle Stadien, Teams und Pokalmodi verfügbar, ohne dass du sie erst freispielen musst.</translation>
     </message>
     <message>
         <source>Discord (Rich Presence)</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord (Rich Presence)</translation>
     </message>
     <message>
         <source>Show what you&apos;re playing on Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Discord zeigen, was du spielst</translation>
     </message>
     <message>
         <source>Your Discord profile shows the mode, the captains and the score while you play. Discord has to be open on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Discord-Profil zeigt beim Spielen den Modus, die Kapitäne und den Spielstand. Discord muss auf diesem Computer geöffnet sein.</translation>
     </message>
     <message>
         <source>Debug mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug-Modus</translation>
     </message>
     <message>
         <source>Show the debug menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug-Menü anzeigen</translation>
     </message>
     <message>
         <source>The developer menu: frame timings, cheats, camera and render controls. F1 opens and closes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Entwicklermenü: Frame-Zeiten, Cheats, Kamera- und Rendersteuerung. F1 öffnet und schließt es.</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished">Tastatur</translation>
+        <translation>Tastatur</translation>
     </message>
     <message>
         <source>Play with the keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit der Tastatur spielen</translation>
     </message>
     <message>
         <source>Installs the keyboard as a controller. Turn it off to free the keys if you only play on a pad.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtet die Tastatur als Controller ein. Schalte das aus, um die Tasten freizugeben, wenn du nur mit Gamepad spielst.</translation>
     </message>
     <message>
         <source>Button prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastensymbole</translation>
     </message>
     <message>
         <source>Show the controls bound on the active device, or choose a controller style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Belegung des gerade benutzten Geräts anzeigen oder einen Controller-Stil wählen.</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>GameCube</source>
-        <translation type="unfinished"></translation>
+        <translation>GameCube</translation>
     </message>
     <message>
         <source>Xbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Xbox</translation>
     </message>
     <message>
         <source>PlayStation</source>
-        <translation type="unfinished"></translation>
+        <translation>PlayStation</translation>
     </message>
     <message>
         <source>Nintendo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nintendo</translation>
     </message>
     <message>
         <source>Steam Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam Deck</translation>
     </message>
     <message>
         <source>Generic</source>
-        <translation type="unfinished"></translation>
+        <translation>Generisch</translation>
     </message>
     <message>
         <source>Sticks</source>
-        <translation type="unfinished"></translation>
+        <translation>Sticks</translation>
     </message>
     <message>
         <source>Swap the two sticks</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beiden Sticks tauschen</translation>
     </message>
     <message>
         <source>Move with the right stick and aim with the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem rechten Stick bewegen und mit dem linken zielen.</translation>
     </message>
     <message>
         <source>Stick deadzone</source>
-        <translation type="unfinished"></translation>
+        <translation>Stick-Totzone</translation>
     </message>
     <message>
         <source>How far a stick must travel before input registers. Raise it if a worn stick drifts at rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weit ein Stick ausgelenkt werden muss, bevor eine Eingabe zählt. Erhöhe den Wert, wenn ein abgenutzter Stick in Ruhestellung driftet.</translation>
     </message>
     <message>
         <source>Trigger point</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslösepunkt</translation>
     </message>
     <message>
         <source>How far a trigger must travel to register as a press.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weit ein Trigger gedrückt werden muss, damit er als Druck zählt.</translation>
     </message>
     <message>
         <source>Rumble</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibration</translation>
     </message>
     <message>
         <source>Vibrate the controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Controller vibrieren lassen</translation>
     </message>
     <message>
         <source>Force feedback on tackles, saves and goals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Force Feedback bei Tacklings, Paraden und Toren.</translation>
     </message>
     <message>
         <source>Rumble strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrationsstärke</translation>
     </message>
     <message>
         <source>Force feedback intensity, from a faint buzz to the full motor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Force Feedback, von leichtem Summen bis zur vollen Motorkraft.</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>Play music and sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Musik und Soundeffekte abspielen</translation>
     </message>
     <message>
         <source>Music and sound effects. On by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Musik und Soundeffekte. Standardmäßig an.</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose</translation>
     </message>
     <message>
         <source>Write a sound report when the game quits</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Beenden einen Audiobericht schreiben</translation>
     </message>
     <message>
         <source>Writes a diagnostic report on the mixer when the game exits, to attach to a bug report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt beim Beenden des Spiels einen Diagnosebericht über den Mixer, den du einem Fehlerbericht beilegen kannst.</translation>
     </message>
     <message>
         <source>Face buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionstasten</translation>
     </message>
     <message>
         <source>Shoulders and Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Schultertasten und Start</translation>
     </message>
     <message>
         <source>D-pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerkreuz</translation>
     </message>
     <message>
         <source>Control stick</source>
-        <translation type="unfinished"></translation>
+        <translation>Control-Stick</translation>
     </message>
     <message>
         <source>C-stick</source>
-        <translation type="unfinished"></translation>
+        <translation>C-Stick</translation>
     </message>
     <message>
         <source>Up</source>
         <comment>d-pad or stick direction</comment>
-        <translation type="unfinished"></translation>
+        <translation>Oben</translation>
     </message>
     <message>
         <source>Down</source>
         <comment>d-pad or stick direction</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unten</translation>
     </message>
     <message>
         <source>Left</source>
         <comment>d-pad or stick direction</comment>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Right</source>
         <comment>d-pad or stick direction</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
 </context>
 </TS>

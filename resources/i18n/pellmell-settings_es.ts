@@ -5,33 +5,33 @@
     <name>AppPaths</name>
     <message>
         <source>%1 is not executable.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es ejecutable.</translation>
     </message>
     <message>
         <source>%1 is not in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no está en %2.</translation>
     </message>
 </context>
 <context>
     <name>HelpText</name>
     <message>
         <source>Technical details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles técnicos</translation>
     </message>
     <message>
         <source>The setting&apos;s own documentation, as shipped with the game:</source>
-        <translation type="unfinished"></translation>
+        <translation>La documentación del ajuste, tal como se incluye con el juego:</translation>
     </message>
     <message>
         <source>In pellmell.ini: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; As a variable: &lt;b&gt;%2&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>En pellmell.ini: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; Como variable: &lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>InfoButton</name>
     <message>
         <source>What this setting does</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué hace este ajuste</translation>
     </message>
 </context>
 <context>
@@ -78,476 +78,478 @@
     </message>
     <message>
         <source>Music, effects and commentary volumes are the game&apos;s own settings, and live in its options screen rather than here.</source>
-        <translation type="unfinished"></translation>
+        <translation>El volumen de la música, los efectos y los comentarios es un ajuste del propio juego y se cambia en su pantalla de opciones, no aquí.</translation>
     </message>
     <message>
         <source>Troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Solución de problemas</translation>
     </message>
     <message>
         <source>Save and start %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar e iniciar %1.</translation>
     </message>
     <message>
         <source>Could not save the settings first: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar los ajustes antes de iniciar: %1</translation>
     </message>
     <message>
         <source>Could not start %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar %1.</translation>
     </message>
     <message>
         <source>Pellmell Derby Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de Pellmell Derby</translation>
     </message>
     <message>
         <source>%1 (from the file)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (del archivo)</translation>
     </message>
     <message>
         <source>Pellmell Derby Settings (unsaved changes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de Pellmell Derby (cambios sin guardar)</translation>
     </message>
     <message>
         <source>%1 (new, from %2 when you save)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nuevo, se creará a partir de %2 al guardar)</translation>
     </message>
     <message>
         <source>%1 (new, created when you save)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nuevo, se creará al guardar)</translation>
     </message>
     <message>
         <source>Could not save: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar: %1</translation>
     </message>
     <message>
         <source>Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado en %1</translation>
     </message>
     <message>
         <source>Put every setting in this window back to the way it came?
 
 Anything under Advanced is left alone: those are not this window&apos;s to reset. Nothing is written until you press Save.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Devolver todos los ajustes de esta ventana a su estado original?
+
+Lo que hay en Avanzado no se toca: no le corresponde a esta ventana restablecerlo. No se escribe nada hasta que pulses Guardar.</translation>
     </message>
 </context>
 <context>
     <name>Schema</name>
     <message>
         <source>Render resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución de renderizado</translation>
     </message>
     <message>
         <source>The resolution the game renders at, independent of your window size. Higher is sharper and costs graphics performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>La resolución a la que se renderiza el juego, independiente del tamaño de la ventana. Cuanto más alta, más nítida es la imagen, pero más rendimiento gráfico consume.</translation>
     </message>
     <message>
         <source>Anti-aliasing</source>
-        <translation type="unfinished"></translation>
+        <translation>Antialiasing</translation>
     </message>
     <message>
         <source>Multisampling, which smooths the stepped edges on high-contrast lines like the goal net. Costs some graphics performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multimuestreo, que suaviza los bordes dentados de las líneas de alto contraste, como la red de la portería. Consume algo de rendimiento gráfico.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>On (4x)</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado (4x)</translation>
     </message>
     <message>
         <source>Texture filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrado de texturas</translation>
     </message>
     <message>
         <source>Anisotropic filtering, which keeps textures sharp at grazing angles, so the far half of the pitch keeps its grain. Nearly free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrado anisótropo, que mantiene nítidas las texturas vistas en ángulos rasantes para que la mitad lejana del campo conserve su detalle. Casi no consume recursos.</translation>
     </message>
     <message>
         <source>Off (as the console)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado (como la consola)</translation>
     </message>
     <message>
         <source>2x</source>
-        <translation type="unfinished"></translation>
+        <translation>2x</translation>
     </message>
     <message>
         <source>4x</source>
-        <translation type="unfinished"></translation>
+        <translation>4x</translation>
     </message>
     <message>
         <source>8x</source>
-        <translation type="unfinished"></translation>
+        <translation>8x</translation>
     </message>
     <message>
         <source>16x</source>
-        <translation type="unfinished"></translation>
+        <translation>16x</translation>
     </message>
     <message>
         <source>Frame rate limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de fotogramas</translation>
     </message>
     <message>
         <source>Caps the frame rate. Lower it to reduce heat, fan noise and power draw on a laptop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limita la tasa de fotogramas. Bájala para reducir el calor, el ruido del ventilador y el consumo en un portátil.</translation>
     </message>
     <message>
         <source>Vertical sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización vertical</translation>
     </message>
     <message>
         <source>Synchronises each frame with your display&apos;s refresh, so the image cannot tear into two mismatched halves as the camera pans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincroniza cada fotograma con el refresco de tu pantalla, para que la imagen no se parta en dos mitades desajustadas cuando la cámara se desplaza.</translation>
     </message>
     <message>
         <source>On (steadiest)</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado (imagen más estable)</translation>
     </message>
     <message>
         <source>Relaxed (more responsive)</source>
-        <translation type="unfinished"></translation>
+        <translation>Flexible (mejor respuesta)</translation>
     </message>
     <message>
         <source>Aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Relación de aspecto</translation>
     </message>
     <message>
         <source>The aspect ratio the game renders for. Leave it following the window unless the image looks stretched.</source>
-        <translation type="unfinished"></translation>
+        <translation>La relación de aspecto para la que se renderiza el juego. Deja que siga a la ventana salvo que la imagen se vea estirada.</translation>
     </message>
     <message>
         <source>Graphics API</source>
-        <translation type="unfinished"></translation>
+        <translation>API gráfica</translation>
     </message>
     <message>
         <source>Which graphics API the game renders through. Automatic picks the right one for your system; change it only to work around a driver problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>La API gráfica con la que se renderiza el juego. Automático elige la adecuada para tu sistema; cámbiala solo para sortear un problema del controlador gráfico.</translation>
     </message>
     <message>
         <source>Automatic (recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático (recomendado)</translation>
     </message>
     <message>
         <source>Direct3D 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct3D 12</translation>
     </message>
     <message>
         <source>Vulkan</source>
-        <translation type="unfinished"></translation>
+        <translation>Vulkan</translation>
     </message>
     <message>
         <source>Metal</source>
-        <translation type="unfinished"></translation>
+        <translation>Metal</translation>
     </message>
     <message>
         <source>OpenGL</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenGL</translation>
     </message>
     <message>
         <source>OpenGL ES</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenGL ES</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <source>Whether the game starts fullscreen. F11 toggles it at any time, so this only sets the initial state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si el juego se inicia a pantalla completa. F11 lo alterna en cualquier momento, así que esto solo fija el estado inicial.</translation>
     </message>
     <message>
         <source>Automatic (fullscreen in Steam&apos;s Game Mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático (pantalla completa en el modo de juego de Steam)</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Pause when you click away from the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar al hacer clic fuera del juego</translation>
     </message>
     <message>
         <source>Suspends the game when the window loses focus, rather than letting it run in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detiene el juego cuando su ventana pierde el foco, en lugar de dejar que siga en segundo plano.</translation>
     </message>
     <message>
         <source>Game disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco del juego</translation>
     </message>
     <message>
         <source>Your own copy of the game: a disc image, or a folder extracted from one. Leave it empty to use whichever is beside the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu propia copia del juego: una imagen de disco o una carpeta extraída de una. Déjalo vacío para usar la que haya junto al juego.</translation>
     </message>
     <message>
         <source>Packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Packs</translation>
     </message>
     <message>
         <source>Use texture packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar packs de texturas</translation>
     </message>
     <message>
         <source>Replacement textures, including packs made for Dolphin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturas de sustitución, incluidos los packs hechos para Dolphin.</translation>
     </message>
     <message>
         <source>Pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Pack</translation>
     </message>
     <message>
         <source>Loads one pack when the textures folders hold several.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga un solo pack cuando las carpetas de texturas contienen varios.</translation>
     </message>
     <message>
         <source>Pack making</source>
-        <translation type="unfinished"></translation>
+        <translation>Creación de packs</translation>
     </message>
     <message>
         <source>Save the game&apos;s textures as it loads them</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar las texturas del juego al cargarlas</translation>
     </message>
     <message>
         <source>Saves each texture as a picture. An edited copy that keeps its file name and proportions replaces the original when put in a pack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda cada textura como imagen. Una copia editada que conserve su nombre de archivo y sus proporciones sustituye al original al ponerla en un pack.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>The language of menus and on-screen text. The American release is English only, and Japanese needs the Japanese release.</source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma de los menús y los textos en pantalla. La versión americana solo está en inglés, y el japonés requiere la versión japonesa.</translation>
     </message>
     <message>
         <source>Disc default</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma del disco</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Alemán</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Francés</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japonés</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>Unlock every stadium, team and cup</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear todos los estadios, equipos y copas</translation>
     </message>
     <message>
         <source>Makes every stadium, team and cup mode available without earning them first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pone a tu disposición todos los estadios, equipos y modos de copa sin tener que ganarlos antes.</translation>
     </message>
     <message>
         <source>Discord (Rich Presence)</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord (Rich Presence)</translation>
     </message>
     <message>
         <source>Show what you&apos;re playing on Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en Discord a qué estás jugando</translation>
     </message>
     <message>
         <source>Your Discord profile shows the mode, the captains and the score while you play. Discord has to be open on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu perfil de Discord muestra el modo, los capitanes y el marcador mientras juegas. Discord tiene que estar abierto en este ordenador.</translation>
     </message>
     <message>
         <source>Debug mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de depuración</translation>
     </message>
     <message>
         <source>Show the debug menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el menú de depuración</translation>
     </message>
     <message>
         <source>The developer menu: frame timings, cheats, camera and render controls. F1 opens and closes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El menú de desarrollo: tiempos de fotograma, trucos y controles de cámara y de renderizado. F1 lo abre y lo cierra.</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished">Teclado</translation>
+        <translation>Teclado</translation>
     </message>
     <message>
         <source>Play with the keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar con el teclado</translation>
     </message>
     <message>
         <source>Installs the keyboard as a controller. Turn it off to free the keys if you only play on a pad.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instala el teclado como mando. Desactívalo para liberar las teclas si solo juegas con mando.</translation>
     </message>
     <message>
         <source>Button prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Iconos de botones</translation>
     </message>
     <message>
         <source>Show the controls bound on the active device, or choose a controller style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los controles asignados en el dispositivo activo o elegir un estilo de mando.</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>GameCube</source>
-        <translation type="unfinished"></translation>
+        <translation>GameCube</translation>
     </message>
     <message>
         <source>Xbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Xbox</translation>
     </message>
     <message>
         <source>PlayStation</source>
-        <translation type="unfinished"></translation>
+        <translation>PlayStation</translation>
     </message>
     <message>
         <source>Nintendo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nintendo</translation>
     </message>
     <message>
         <source>Steam Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam Deck</translation>
     </message>
     <message>
         <source>Generic</source>
-        <translation type="unfinished"></translation>
+        <translation>Genérico</translation>
     </message>
     <message>
         <source>Sticks</source>
-        <translation type="unfinished"></translation>
+        <translation>Sticks</translation>
     </message>
     <message>
         <source>Swap the two sticks</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar los dos sticks</translation>
     </message>
     <message>
         <source>Move with the right stick and aim with the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muévete con el stick derecho y apunta con el izquierdo.</translation>
     </message>
     <message>
         <source>Stick deadzone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona muerta del stick</translation>
     </message>
     <message>
         <source>How far a stick must travel before input registers. Raise it if a worn stick drifts at rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánto debe desplazarse un stick antes de que se registre la entrada. Aumenta el valor si un stick desgastado tiene deriva en reposo.</translation>
     </message>
     <message>
         <source>Trigger point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de activación</translation>
     </message>
     <message>
         <source>How far a trigger must travel to register as a press.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánto debe apretarse un gatillo para que cuente como pulsación.</translation>
     </message>
     <message>
         <source>Rumble</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibración</translation>
     </message>
     <message>
         <source>Vibrate the controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacer vibrar el mando</translation>
     </message>
     <message>
         <source>Force feedback on tackles, saves and goals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibración en las entradas, las paradas y los goles.</translation>
     </message>
     <message>
         <source>Rumble strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de vibración</translation>
     </message>
     <message>
         <source>Force feedback intensity, from a faint buzz to the full motor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de la vibración, desde un leve zumbido hasta el motor a plena potencia.</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido</translation>
     </message>
     <message>
         <source>Play music and sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir música y efectos de sonido</translation>
     </message>
     <message>
         <source>Music and sound effects. On by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Música y efectos de sonido. Activado por defecto.</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico</translation>
     </message>
     <message>
         <source>Write a sound report when the game quits</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir un informe de sonido al salir del juego</translation>
     </message>
     <message>
         <source>Writes a diagnostic report on the mixer when the game exits, to attach to a bug report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe un informe de diagnóstico del mezclador al salir del juego, para adjuntarlo a un informe de errores.</translation>
     </message>
     <message>
         <source>Face buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Botones de acción</translation>
     </message>
     <message>
         <source>Shoulders and Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Gatillos y Start</translation>
     </message>
     <message>
         <source>D-pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Cruceta</translation>
     </message>
     <message>
         <source>Control stick</source>
-        <translation type="unfinished"></translation>
+        <translation>Stick de control</translation>
     </message>
     <message>
         <source>C-stick</source>
-        <translation type="unfinished"></translation>
+        <translation>Stick C</translation>
     </message>
     <message>
         <source>Up</source>
         <comment>d-pad or stick direction</comment>
-        <translation type="unfinished"></translation>
+        <translation>Arriba</translation>
     </message>
     <message>
         <source>Down</source>
         <comment>d-pad or stick direction</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abajo</translation>
     </message>
     <message>
         <source>Left</source>
         <comment>d-pad or stick direction</comment>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Right</source>
         <comment>d-pad or stick direction</comment>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
 </context>
 </TS>

@@ -5,33 +5,33 @@
     <name>AppPaths</name>
     <message>
         <source>%1 is not executable.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas exécutable.</translation>
     </message>
     <message>
         <source>%1 is not in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne se trouve pas dans %2.</translation>
     </message>
 </context>
 <context>
     <name>HelpText</name>
     <message>
         <source>Technical details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails techniques</translation>
     </message>
     <message>
         <source>The setting&apos;s own documentation, as shipped with the game:</source>
-        <translation type="unfinished"></translation>
+        <translation>La documentation du réglage, telle que fournie avec le jeu&#xa0;:</translation>
     </message>
     <message>
         <source>In pellmell.ini: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; As a variable: &lt;b&gt;%2&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans pellmell.ini&#xa0;: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; Comme variable&#xa0;: &lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>InfoButton</name>
     <message>
         <source>What this setting does</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que fait ce réglage</translation>
     </message>
 </context>
 <context>
@@ -78,476 +78,478 @@
     </message>
     <message>
         <source>Music, effects and commentary volumes are the game&apos;s own settings, and live in its options screen rather than here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les volumes de la musique, des effets et des commentaires sont des réglages du jeu lui-même et se trouvent dans son écran d&apos;options, pas ici.</translation>
     </message>
     <message>
         <source>Troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépannage</translation>
     </message>
     <message>
         <source>Save and start %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer et lancer %1.</translation>
     </message>
     <message>
         <source>Could not save the settings first: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les réglages avant le lancement&#xa0;: %1</translation>
     </message>
     <message>
         <source>Could not start %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer %1.</translation>
     </message>
     <message>
         <source>Pellmell Derby Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de Pellmell Derby</translation>
     </message>
     <message>
         <source>%1 (from the file)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (du fichier)</translation>
     </message>
     <message>
         <source>Pellmell Derby Settings (unsaved changes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de Pellmell Derby (modifications non enregistrées)</translation>
     </message>
     <message>
         <source>%1 (new, from %2 when you save)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nouveau, créé à partir de %2 à l&apos;enregistrement)</translation>
     </message>
     <message>
         <source>%1 (new, created when you save)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nouveau, créé à l&apos;enregistrement)</translation>
     </message>
     <message>
         <source>Could not save: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer&#xa0;: %1</translation>
     </message>
     <message>
         <source>Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré dans %1</translation>
     </message>
     <message>
         <source>Put every setting in this window back to the way it came?
 
 Anything under Advanced is left alone: those are not this window&apos;s to reset. Nothing is written until you press Save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remettre tous les réglages de cette fenêtre dans leur état d&apos;origine&#xa0;?
+
+Ce qui se trouve sous Avancé n&apos;est pas modifié&#xa0;: il n&apos;appartient pas à cette fenêtre de le réinitialiser. Rien n&apos;est écrit tant que vous n&apos;avez pas cliqué sur Enregistrer.</translation>
     </message>
 </context>
 <context>
     <name>Schema</name>
     <message>
         <source>Render resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution de rendu</translation>
     </message>
     <message>
         <source>The resolution the game renders at, independent of your window size. Higher is sharper and costs graphics performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>La résolution de rendu du jeu, indépendante de la taille de la fenêtre. Plus elle est élevée, plus l&apos;image est nette, mais plus elle sollicite la carte graphique.</translation>
     </message>
     <message>
         <source>Anti-aliasing</source>
-        <translation type="unfinished"></translation>
+        <translation>Anticrénelage</translation>
     </message>
     <message>
         <source>Multisampling, which smooths the stepped edges on high-contrast lines like the goal net. Costs some graphics performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiéchantillonnage, qui adoucit les bords en escalier des lignes très contrastées comme le filet du but. Sollicite un peu plus la carte graphique.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>On (4x)</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé (4x)</translation>
     </message>
     <message>
         <source>Texture filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrage des textures</translation>
     </message>
     <message>
         <source>Anisotropic filtering, which keeps textures sharp at grazing angles, so the far half of the pitch keeps its grain. Nearly free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrage anisotrope, qui garde les textures nettes sous les angles rasants, pour que la moitié lointaine du terrain conserve son grain. Impact quasi nul sur les performances.</translation>
     </message>
     <message>
         <source>Off (as the console)</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé (comme la console)</translation>
     </message>
     <message>
         <source>2x</source>
-        <translation type="unfinished"></translation>
+        <translation>2x</translation>
     </message>
     <message>
         <source>4x</source>
-        <translation type="unfinished"></translation>
+        <translation>4x</translation>
     </message>
     <message>
         <source>8x</source>
-        <translation type="unfinished"></translation>
+        <translation>8x</translation>
     </message>
     <message>
         <source>16x</source>
-        <translation type="unfinished"></translation>
+        <translation>16x</translation>
     </message>
     <message>
         <source>Frame rate limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de FPS</translation>
     </message>
     <message>
         <source>Caps the frame rate. Lower it to reduce heat, fan noise and power draw on a laptop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plafonne la fréquence d&apos;images. Baissez-la pour réduire la chauffe, le bruit du ventilateur et la consommation sur un portable.</translation>
     </message>
     <message>
         <source>Vertical sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation verticale</translation>
     </message>
     <message>
         <source>Synchronises each frame with your display&apos;s refresh, so the image cannot tear into two mismatched halves as the camera pans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronise chaque image avec le rafraîchissement de votre écran, pour que l&apos;image ne se déchire pas en deux moitiés décalées quand la caméra pivote.</translation>
     </message>
     <message>
         <source>On (steadiest)</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé (image la plus stable)</translation>
     </message>
     <message>
         <source>Relaxed (more responsive)</source>
-        <translation type="unfinished"></translation>
+        <translation>Souple (plus réactif)</translation>
     </message>
     <message>
         <source>Aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Format d&apos;image</translation>
     </message>
     <message>
         <source>The aspect ratio the game renders for. Leave it following the window unless the image looks stretched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le format d&apos;image pour lequel le jeu effectue son rendu. Laissez-le suivre la fenêtre, sauf si l&apos;image semble étirée.</translation>
     </message>
     <message>
         <source>Graphics API</source>
-        <translation type="unfinished"></translation>
+        <translation>API graphique</translation>
     </message>
     <message>
         <source>Which graphics API the game renders through. Automatic picks the right one for your system; change it only to work around a driver problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;API graphique qu&apos;utilise le jeu pour son rendu. Automatique choisit celle qui convient à votre système&#xa0;; ne la changez que pour contourner un problème de pilote.</translation>
     </message>
     <message>
         <source>Automatic (recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique (recommandé)</translation>
     </message>
     <message>
         <source>Direct3D 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct3D 12</translation>
     </message>
     <message>
         <source>Vulkan</source>
-        <translation type="unfinished"></translation>
+        <translation>Vulkan</translation>
     </message>
     <message>
         <source>Metal</source>
-        <translation type="unfinished"></translation>
+        <translation>Metal</translation>
     </message>
     <message>
         <source>OpenGL</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenGL</translation>
     </message>
     <message>
         <source>OpenGL ES</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenGL ES</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran</translation>
     </message>
     <message>
         <source>Whether the game starts fullscreen. F11 toggles it at any time, so this only sets the initial state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique si le jeu démarre en plein écran. F11 bascule à tout moment&#xa0;: ce réglage ne fixe donc que l&apos;état initial.</translation>
     </message>
     <message>
         <source>Automatic (fullscreen in Steam&apos;s Game Mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique (plein écran en mode Jeu de Steam)</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Pause when you click away from the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en pause quand vous cliquez hors du jeu</translation>
     </message>
     <message>
         <source>Suspends the game when the window loses focus, rather than letting it run in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspend le jeu quand sa fenêtre perd le focus, au lieu de le laisser tourner en arrière-plan.</translation>
     </message>
     <message>
         <source>Game disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque du jeu</translation>
     </message>
     <message>
         <source>Your own copy of the game: a disc image, or a folder extracted from one. Leave it empty to use whichever is beside the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre propre copie du jeu&#xa0;: une image disque, ou un dossier extrait d&apos;une image. Laissez vide pour utiliser celle qui se trouve à côté du jeu.</translation>
     </message>
     <message>
         <source>Packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Packs</translation>
     </message>
     <message>
         <source>Use texture packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les packs de textures</translation>
     </message>
     <message>
         <source>Replacement textures, including packs made for Dolphin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Textures de remplacement, y compris les packs conçus pour Dolphin.</translation>
     </message>
     <message>
         <source>Pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Pack</translation>
     </message>
     <message>
         <source>Loads one pack when the textures folders hold several.</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge un seul pack quand les dossiers de textures en contiennent plusieurs.</translation>
     </message>
     <message>
         <source>Pack making</source>
-        <translation type="unfinished"></translation>
+        <translation>Création de packs</translation>
     </message>
     <message>
         <source>Save the game&apos;s textures as it loads them</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les textures du jeu à leur chargement</translation>
     </message>
     <message>
         <source>Saves each texture as a picture. An edited copy that keeps its file name and proportions replaces the original when put in a pack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistre chaque texture sous forme d&apos;image. Une copie modifiée qui garde son nom de fichier et ses proportions remplace l&apos;original une fois placée dans un pack.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>The language of menus and on-screen text. The American release is English only, and Japanese needs the Japanese release.</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue des menus et des textes à l&apos;écran. La version américaine est uniquement en anglais, et le japonais nécessite la version japonaise.</translation>
     </message>
     <message>
         <source>Disc default</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du disque</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglais</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Allemand</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Espagnol</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italien</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japonais</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>Unlock every stadium, team and cup</source>
-        <translation type="unfinished"></translation>
+        <translation>Débloquer tous les stades, équipes et coupes</translation>
     </message>
     <message>
         <source>Makes every stadium, team and cup mode available without earning them first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rend disponibles tous les stades, équipes et modes coupe sans avoir à les débloquer d&apos;abord.</translation>
     </message>
     <message>
         <source>Discord (Rich Presence)</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord (Rich Presence)</translation>
     </message>
     <message>
         <source>Show what you&apos;re playing on Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Montrer à quoi vous jouez sur Discord</translation>
     </message>
     <message>
         <source>Your Discord profile shows the mode, the captains and the score while you play. Discord has to be open on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre profil Discord affiche le mode, les capitaines et le score pendant que vous jouez. Discord doit être ouvert sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Debug mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode débogage</translation>
     </message>
     <message>
         <source>Show the debug menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le menu de débogage</translation>
     </message>
     <message>
         <source>The developer menu: frame timings, cheats, camera and render controls. F1 opens and closes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le menu développeur&#xa0;: temps d&apos;image, codes de triche, commandes de caméra et de rendu. F1 l&apos;ouvre et le ferme.</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished">Clavier</translation>
+        <translation>Clavier</translation>
     </message>
     <message>
         <source>Play with the keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer au clavier</translation>
     </message>
     <message>
         <source>Installs the keyboard as a controller. Turn it off to free the keys if you only play on a pad.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installe le clavier comme manette. Désactivez-le pour libérer les touches si vous ne jouez qu&apos;à la manette.</translation>
     </message>
     <message>
         <source>Button prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Icônes des boutons</translation>
     </message>
     <message>
         <source>Show the controls bound on the active device, or choose a controller style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les commandes attribuées sur l&apos;appareil actif, ou choisir un style de manette.</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>GameCube</source>
-        <translation type="unfinished"></translation>
+        <translation>GameCube</translation>
     </message>
     <message>
         <source>Xbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Xbox</translation>
     </message>
     <message>
         <source>PlayStation</source>
-        <translation type="unfinished"></translation>
+        <translation>PlayStation</translation>
     </message>
     <message>
         <source>Nintendo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nintendo</translation>
     </message>
     <message>
         <source>Steam Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam Deck</translation>
     </message>
     <message>
         <source>Generic</source>
-        <translation type="unfinished"></translation>
+        <translation>Générique</translation>
     </message>
     <message>
         <source>Sticks</source>
-        <translation type="unfinished"></translation>
+        <translation>Sticks</translation>
     </message>
     <message>
         <source>Swap the two sticks</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser les deux sticks</translation>
     </message>
     <message>
         <source>Move with the right stick and aim with the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se déplacer avec le stick droit et viser avec le gauche.</translation>
     </message>
     <message>
         <source>Stick deadzone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone morte des sticks</translation>
     </message>
     <message>
         <source>How far a stick must travel before input registers. Raise it if a worn stick drifts at rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>La course qu&apos;un stick doit parcourir avant que l&apos;entrée soit prise en compte. Augmentez-la si un stick usé dérive au repos.</translation>
     </message>
     <message>
         <source>Trigger point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de déclenchement</translation>
     </message>
     <message>
         <source>How far a trigger must travel to register as a press.</source>
-        <translation type="unfinished"></translation>
+        <translation>La course qu&apos;une gâchette doit parcourir pour compter comme un appui.</translation>
     </message>
     <message>
         <source>Rumble</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibration</translation>
     </message>
     <message>
         <source>Vibrate the controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire vibrer la manette</translation>
     </message>
     <message>
         <source>Force feedback on tackles, saves and goals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour de force lors des tacles, des arrêts et des buts.</translation>
     </message>
     <message>
         <source>Rumble strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité des vibrations</translation>
     </message>
     <message>
         <source>Force feedback intensity, from a faint buzz to the full motor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité du retour de force, d&apos;un léger bourdonnement à la pleine puissance du moteur.</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son</translation>
     </message>
     <message>
         <source>Play music and sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer la musique et les effets sonores</translation>
     </message>
     <message>
         <source>Music and sound effects. On by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Musique et effets sonores. Activé par défaut.</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic</translation>
     </message>
     <message>
         <source>Write a sound report when the game quits</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire un rapport audio à la fermeture du jeu</translation>
     </message>
     <message>
         <source>Writes a diagnostic report on the mixer when the game exits, to attach to a bug report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit un rapport de diagnostic du mixeur à la fermeture du jeu, à joindre à un rapport de bug.</translation>
     </message>
     <message>
         <source>Face buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Boutons d&apos;action</translation>
     </message>
     <message>
         <source>Shoulders and Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Gâchettes et Start</translation>
     </message>
     <message>
         <source>D-pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Croix directionnelle</translation>
     </message>
     <message>
         <source>Control stick</source>
-        <translation type="unfinished"></translation>
+        <translation>Stick directionnel</translation>
     </message>
     <message>
         <source>C-stick</source>
-        <translation type="unfinished"></translation>
+        <translation>Stick C</translation>
     </message>
     <message>
         <source>Up</source>
         <comment>d-pad or stick direction</comment>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Down</source>
         <comment>d-pad or stick direction</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Left</source>
         <comment>d-pad or stick direction</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Right</source>
         <comment>d-pad or stick direction</comment>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
 </context>
 </TS>

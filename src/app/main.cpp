@@ -1,8 +1,10 @@
 #include "app/cmdline.h"
 #include "app/infomodes.h"
 #include "app/out.h"
+#include "app/windowmodes.h"
 #include "paths/apppaths.h"
 #include "schema/schema.h"
+#include "ui/mainwindow.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -31,10 +33,17 @@ void installCatalogues(const QString &language)
         QCoreApplication::installTranslator(own);
 }
 
+// Standard error stays quiet: the toolkit's own notices (a missing runtime
+// folder, an offscreen platform) are no business of a player or a script.
+void quietMessages(QtMsgType, const QMessageLogContext &, const QString &)
+{
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    qInstallMessageHandler(quietMessages);
     QApplication app(argc, argv);
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/settings.png")));
     QCoreApplication::setApplicationName(QStringLiteral("pellmell-settings"));
@@ -75,12 +84,19 @@ int main(int argc, char *argv[])
     case Mode::Paths:
         return paths(cl.iniPath);
     case Mode::StressResize:
-        return notBuiltYet("--stress-resize");
+        return stressResize(cl.iniPath, cl.stressRounds);
     case Mode::Selftest:
         return notBuiltYet("--selftest");
     case Mode::Screenshot:
-        return notBuiltYet("--screenshot");
+        return screenshot(cl.iniPath, cl.screenshotFile, cl.screenshotTabs, cl.screenshotSize,
+                          cl.screenshotHelp, cl.screenshotExpand);
     default:
-        return notBuiltYet("the settings window");
+        break;
     }
+
+    MainWindow window;
+    window.rememberGeometry();
+    window.openFile(cl.iniPath);
+    window.show();
+    return app.exec();
 }

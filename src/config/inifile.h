@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// pellmell.ini as its physical lines, so that whatever the editor does not
+// touch is written back exactly as it was read.
+class IniFile
+{
+public:
+    struct Line
+    {
+        QString raw;
+        QString text;
+        QString eol;
+        QString section;
+        bool isEntry = false;
+        bool commented = false;
+        bool wasCommented = false;
+        QString key;
+        QString indent;
+        QString rawKey;
+        QString beforeEq;
+        QString afterEq;
+        QString value;
+        bool quoted = false;
+        QString valueAsRead;
+        bool quotedAsRead = false;
+        // The line's bytes as read, without the ending. Written back instead of
+        // `text` while the line is unedited, so bytes that are not UTF-8 (an
+        // old editor's Latin-1 comment) survive a save.
+        QByteArray rawBytes;
+    };
+
+    QList<Line> lines;
+
+    void parse(const QByteArray &bytes);
+    bool load(const QString &path, QString *error);
+    bool save(const QString &path, QString *error) const;
+    QByteArray render() const;
+    void rebuild(Line &line) const;
+    void clear();
+
+    static QString normalise(const QString &key);
+
+    int findLive(const QString &normalisedKey) const;
+    int findCommented(const QString &normalisedKey) const;
+    bool has(const QString &key) const;
+    QString value(const QString &key, const QString &fallback = QString()) const;
+    QString commentedValue(const QString &key) const;
+    QString sectionOf(const QString &key) const;
+    QStringList liveKeys() const;
+    QStringList commentedKeys() const;
+
+    void set(const QString &key, const QString &value, const QString &section = QString());
+    void unset(const QString &key);
+    void remove(const QString &key);
+    int insertionPointFor(const QString &section);
+};

@@ -1,0 +1,11 @@
+#include "ui/mainwindow.h"
+
+#include "ui/settingspage.h"
+
+QWidget *MainWindow::buildInputTab()
+{
+    auto *inner = new SettingsTabs;
+    inner->addTab(buildKeyboardPage(), tr("Keyboard"));
+    inner->addTab(buildGamepadPage(), tr("Controller"));
+    return inner;
+}

@@ -1,0 +1,246 @@
+#include "ui/infobutton.h"
+
+#include "schema/helptext.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+// The open help, floating inside the window rather than as a window of its
+// own, so it moves with the window and never outlives it.
+class HelpPanel : public QFrame
+{
+public:
+    static void showFor(InfoButton *button, const QString &brief, const QString &full);
+    static void hideAny();
+
+    void place(InfoButton *button);
+    bool holds(const QWidget *w, const QPoint &globalPos) const;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
+
+private:
+    explicit HelpPanel(QWidget *parent)
+        : QFrame(parent)
+    {
+    }
+
+    QLabel *label = nullptr;
+
+    static QPointer<HelpPanel> s_open;
+};
+
+QPointer<HelpPanel> HelpPanel::s_open;
+
+void HelpPanel::showFor(InfoButton *button, const QString &brief, const QString &full)
+{
+    hideAny();
+    QWidget *window = button->window();
+    if (!window)
+        return;
+
+    auto *panel = new HelpPanel(window);
+    panel->setObjectName(QStringLiteral("helpPanel"));
+    panel->setFrameShape(QFrame::NoFrame);
+
+    QColor bg = panel->palette().color(QPalette::Base);
+    bg.setAlpha(255);
+    const QColor fg = panel->palette().color(QPalette::Text);
+    panel->setStyleSheet(
+        QStringLiteral("#helpPanel { background: rgb(%1,%2,%3); border: 1px solid rgba(%4,%5,%6,70); "
+                       "border-radius: 6px; }#helpPanel QLabel { color: rgb(%4,%5,%6); "
+                       "background: transparent; border: none; }")
+            .arg(bg.red())
+            .arg(bg.green())
+            .arg(bg.blue())
+            .arg(fg.red())
+            .arg(fg.green())
+            .arg(fg.blue()));
+
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(16, 14, 16, 14);
+    panel->label = new QLabel;
+    panel->label->setTextFormat(Qt::RichText);
+    panel->label->setWordWrap(true);
+    panel->label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
+                                          | Qt::LinksAccessibleByKeyboard);
+    panel->label->setOpenExternalLinks(false);
+    layout->addWidget(panel->label);
+
+    s_open = panel;
+
+    panel->label->setText(brief);
+    panel->label->setFixedWidth(std::clamp(window->width() - 80, 280, 520));
+    panel->adjustSize();
+
+    QPointer<InfoButton> owner(button);
+    QObject::connect(panel->label, &QLabel::linkActivated, panel, [panel, full, owner](const QString &link) {
+        if (link != QLatin1String(HelpText::technicalLink()))
+            return;
+        panel->label->setText(full);
+        panel->adjustSize();
+        if (owner)
+            panel->place(owner);
+    });
+
+    panel->place(button);
+    panel->show();
+    panel->raise();
+    qApp->installEventFilter(panel);
+}
+
+void HelpPanel::hideAny()
+{
+    if (!s_open)
+        return;
+    HelpPanel *panel = s_open;
+    s_open = nullptr;
+    qApp->removeEventFilter(panel);
+    panel->hide();
+    panel->deleteLater();
+}
+
+void HelpPanel::place(InfoButton *button)
+{
+    QWidget *parent = parentWidget();
+    if (!parent)
+        return;
+
+    const QPoint b = parent->mapFromGlobal(button->mapToGlobal(QPoint(0, 0)));
+    const int bw = button->width();
+    const int bh = button->height();
+    const int pw = width();
+    const int ph = height();
+    const int PW = parent->width();
+    const int PH = parent->height();
+
+    // Right edge a little beyond the button's, kept 8 pixels inside the window.
+    int x = b.x() + bw - pw + 8;
+    const int right = PW - pw - 8;
+    x = right <= 8 ? 8 : std::clamp(x, 8, right);
+
+    int y = b.y() + bh + 4;
+    if (y + ph > PH - 8)
+        y = std::max(8, b.y() - ph - 4);
+
+    move(x, y);
+}
+
+// A press on the panel's own padding is also passed on to the window beneath
+// it, so the place of the press counts as well as the widget.
+bool HelpPanel::holds(const QWidget *w, const QPoint &globalPos) const
+{
+    if (w == this || isAncestorOf(w))
+        return true;
+    return w->window() == window() && rect().contains(mapFromGlobal(globalPos));
+}
+
+bool HelpPanel::eventFilter(QObject *object, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        // A press reaches the native window first and then the widget under
+        // the pointer; only the latter says where it landed.
+        if (qobject_cast<QWindow *>(object))
+            return false;
+        auto *w = qobject_cast<QWidget *>(object);
+        if (!w || !holds(w, static_cast<QMouseEvent *>(event)->globalPosition().toPoint()))
+            hideAny();
+        return false;
+    }
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+            hideAny();
+            return true;
+        }
+        return false;
+    case QEvent::Resize:
+        if (object == window())
+            hideAny();
+        return false;
+    default:
+        return QFrame::eventFilter(object, event);
+    }
+}
+
+} // namespace
+
+InfoButton::InfoButton(const QString &brief, const QString &full, QWidget *parent)
+    : QAbstractButton(parent)
+    , brief(brief)
+    , full(full)
+{
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_Hover);
+    setToolTip(brief);
+    setAccessibleName(tr("What this setting does"));
+    connect(this, &QAbstractButton::clicked, this, &InfoButton::showPanel);
+}
+
+QSize InfoButton::sizeHint() const
+{
+    const int side = std::max(14, QFontMetrics(font()).height() - 2);
+    return QSize(side, side);
+}
+
+void InfoButton::showPanel()
+{
+    HelpPanel::showFor(this, brief, full);
+}
+
+void InfoButton::enterEvent(QEnterEvent *event)
+{
+    hovered = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void InfoButton::leaveEvent(QEvent *event)
+{
+    hovered = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+void InfoButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    QColor colour;
+    if (hovered || isDown()) {
+        colour = palette().color(QPalette::Highlight);
+    } else {
+        colour = palette().color(QPalette::WindowText);
+        colour.setAlphaF(0.62f);
+    }
+
+    const qreal d = std::min(width(), height()) - 1;
+    const qreal left = (width() - d) / 2;
+    const qreal top = (height() - d) / 2;
+    p.setPen(QPen(colour, 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(left, top, d, d));
+
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    const qreal r = d / 2;
+    const qreal x = left + r;
+    const qreal dot = std::max<qreal>(0.8, 0.11 * r);
+    p.drawEllipse(QPointF(x, top + 0.42 * r), dot, dot);
+    const qreal stem = std::max<qreal>(1.2, 0.2 * r);
+    p.drawRoundedRect(QRectF(x - stem / 2, top + 0.68 * r, stem, 0.74 * r), stem / 2, stem / 2);
+}

@@ -1,0 +1,12 @@
+#include "ui/mainwindow.h"
+
+#include "ui/settingspage.h"
+
+#include <QScrollArea>
+
+QWidget *MainWindow::buildKeyboardPage()
+{
+    auto *page = new SettingsPage;
+    page->finish();
+    return page->scrollable();
+}

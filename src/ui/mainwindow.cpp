@@ -1,0 +1,337 @@
+#include "ui/mainwindow.h"
+
+#include "paths/apppaths.h"
+#include "schema/helptext.h"
+#include "schema/schema.h"
+#include "ui/infobutton.h"
+#include "ui/pagetools.h"
+#include "ui/settingspage.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+const char *const kGeometryKey = "window/geometry";
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setWindowTitle(tr("Pellmell Derby Settings"));
+
+    auto *central = new QWidget;
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    setCentralWidget(central);
+
+    // Controls register while their tabs are built, so this order is also the
+    // order in which they are filled and collected.
+    tabs = new SettingsTabs;
+    tabs->addTab(buildDisplayTab(), tr("Display"));
+    tabs->addTab(buildAudioTab(), tr("Audio"));
+    tabs->addTab(buildInputTab(), tr("Controls"));
+    tabs->addTab(buildGameTab(), tr("Game"));
+    layout->addWidget(tabs, 1);
+
+    auto *bar = new QHBoxLayout;
+    bar->setContentsMargins(20, 12, 20, 16);
+    bar->setSpacing(10);
+    playButton = new QPushButton(tr("Play"));
+    playButton->setAutoDefault(false);
+    auto *resetButton = new QPushButton(tr("Reset to Defaults"));
+    auto *revertButton = new QPushButton(tr("Revert"));
+    saveButton = new QPushButton(tr("Save"));
+    saveButton->setDefault(true);
+    bar->addWidget(playButton);
+    bar->addStretch(1);
+    bar->addWidget(resetButton);
+    bar->addWidget(revertButton);
+    bar->addWidget(saveButton);
+    layout->addLayout(bar);
+    connect(playButton, &QPushButton::clicked, this, &MainWindow::onPlay);
+    connect(resetButton, &QPushButton::clicked, this, &MainWindow::onResetAll);
+    connect(revertButton, &QPushButton::clicked, this, &MainWindow::onRevert);
+    connect(saveButton, &QPushButton::clicked, this, &MainWindow::onSave);
+
+    pathLabel = new QLabel;
+    pathLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    pathLabel->setMinimumWidth(0);
+    statusBar()->addWidget(pathLabel, 1);
+    statusBar()->setSizeGripEnabled(true);
+
+    updatePlayButton();
+
+    adjustSize();
+    resize(std::max(width(), 620), height());
+    fitToCurrentTab();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::registerControl(const Setting &setting, std::function<QString()> get,
+                                 std::function<void(const QString &)> set)
+{
+    controls.append(Control{setting.key, setting.section, setting.defaultValue, std::move(get), std::move(set)});
+    controlIndex.insert(IniFile::normalise(setting.key), int(controls.size()) - 1);
+}
+
+void MainWindow::addSwitch(SettingsPage *page, const Setting &setting)
+{
+    auto *box = new QCheckBox(setting.switchText);
+    page->addSetting(setting.label, box, infoFor(setting));
+    connect(box, &QCheckBox::toggled, this, &MainWindow::markDirty);
+    registerControl(
+        setting, [box] { return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); },
+        [box](const QString &value) { box->setChecked(PageTools::truthy(value)); });
+}
+
+QComboBox *MainWindow::addChoice(SettingsPage *page, const Setting &setting)
+{
+    auto *box = new QComboBox;
+    for (int i = 0; i < setting.choiceValues.size(); ++i) {
+        const QString &value = setting.choiceValues.at(i);
+        box->addItem(i < setting.choiceLabels.size() ? setting.choiceLabels.at(i) : value, value);
+    }
+    page->addSetting(setting.label, box, infoFor(setting));
+    connect(box, &QComboBox::currentIndexChanged, this, &MainWindow::markDirty);
+
+    auto get = [box] { return box->currentData().toString(); };
+    auto set = [this, box](const QString &value) {
+        for (int i = 0; i < box->count(); ++i) {
+            if (box->itemData(i).toString() == value) {
+                box->setCurrentIndex(i);
+                return;
+            }
+        }
+        // A value the menu does not offer is kept, so saving writes it back.
+        // The OpenGL entries stay at the foot of the menu.
+        int at = box->count();
+        while (at > 0) {
+            const QString data = box->itemData(at - 1).toString();
+            if (data != QLatin1String("opengl") && data != QLatin1String("opengles"))
+                break;
+            --at;
+        }
+        box->insertItem(at, tr("%1 (from the file)").arg(value), value);
+        box->setCurrentIndex(at);
+    };
+    registerControl(setting, get, set);
+    return box;
+}
+
+void MainWindow::markDirty()
+{
+    setDirty(true);
+}
+
+void MainWindow::setDirty(bool dirty)
+{
+    this->dirty = dirty;
+    setWindowTitle(dirty ? tr("Pellmell Derby Settings (unsaved changes)") : tr("Pellmell Derby Settings"));
+    saveButton->setEnabled(true);
+}
+
+QString MainWindow::valueByKey(const QString &key) const
+{
+    const auto it = controlIndex.constFind(IniFile::normalise(key));
+    if (it == controlIndex.constEnd())
+        return QString();
+    return controls.at(*it).get();
+}
+
+bool MainWindow::setValueByKey(const QString &key, const QString &value)
+{
+    const auto it = controlIndex.constFind(IniFile::normalise(key));
+    if (it == controlIndex.constEnd())
+        return false;
+    controls.at(*it).set(value);
+    return true;
+}
+
+InfoButton *MainWindow::infoFor(const Setting &setting)
+{
+    auto *button = new InfoButton(HelpText::popover(setting, false), HelpText::popover(setting, true), nullptr);
+    helpButtons.insert(IniFile::normalise(setting.key), button);
+    return button;
+}
+
+bool MainWindow::showHelpFor(const QString &key)
+{
+    InfoButton *button = helpButtons.value(IniFile::normalise(key));
+    if (!button)
+        return false;
+    button->showPanel();
+    return true;
+}
+
+void MainWindow::openFile(const QString &path)
+{
+    iniPath = path;
+    ini.clear();
+
+    const QString shown = QDir::toNativeSeparators(path);
+    if (QFileInfo::exists(path)) {
+        QString error;
+        if (!ini.load(path, &error))
+            QMessageBox::warning(this, tr("Pellmell Derby Settings"), error);
+        loadIntoUi();
+        setDirty(false);
+        showPath(shown);
+        return;
+    }
+
+    // The file is made on the first save, from the example's lines when there
+    // is one, so that its comments come along.
+    const QString example = AppPaths::findExample(path, AppPaths::archiveRoot());
+    const bool seeded = !example.isEmpty() && ini.load(example, nullptr);
+    loadIntoUi();
+    setDirty(false);
+    if (seeded)
+        showPath(tr("%1 (new, from %2 when you save)").arg(shown, QFileInfo(example).fileName()));
+    else
+        showPath(tr("%1 (new, created when you save)").arg(shown));
+}
+
+void MainWindow::loadIntoUi()
+{
+    loading = true;
+    for (const Control &c : std::as_const(controls))
+        c.set(ini.has(c.key) ? ini.value(c.key, c.defaultValue) : c.defaultValue);
+    refreshAdvancedTable();
+    updateConflicts();
+    updateDataState();
+    updateTexturePacks();
+    loading = false;
+}
+
+void MainWindow::collectFromUi()
+{
+    // A value equal to the default is never written live: the port assumes it
+    // anyway, and the file keeps the line commented out as documentation.
+    for (const Control &c : std::as_const(controls)) {
+        const QString value = c.get();
+        if (value != c.defaultValue)
+            ini.set(c.key, value, c.section);
+        else
+            ini.unset(c.key);
+    }
+    applyAdvancedTable();
+}
+
+bool MainWindow::saveTo(const QString &path, QString *error)
+{
+    collectFromUi();
+    return ini.save(path, error);
+}
+
+void MainWindow::onSave()
+{
+    QString error;
+    if (!saveTo(iniPath, &error)) {
+        QMessageBox::critical(this, tr("Pellmell Derby Settings"), tr("Could not save: %1").arg(error),
+                              QMessageBox::Ok);
+        return;
+    }
+    setDirty(false);
+    showPath(tr("Saved to %1").arg(QDir::toNativeSeparators(iniPath)));
+    refreshAdvancedTable();
+}
+
+void MainWindow::onRevert()
+{
+    openFile(iniPath);
+}
+
+void MainWindow::onResetAll()
+{
+    const auto answer = QMessageBox::question(
+        this, tr("Reset to Defaults"),
+        tr("Put every setting in this window back to the way it came?\n\nAnything under Advanced is left alone: "
+           "those are not this window's to reset. Nothing is written until you press Save."),
+        QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    for (const Control &c : std::as_const(controls))
+        c.set(c.defaultValue);
+    updateConflicts();
+    updateDataState();
+    setDirty(true);
+}
+
+void MainWindow::rememberGeometry()
+{
+    geometryRemembered = true;
+    const QByteArray bytes = QSettings().value(QLatin1String(kGeometryKey)).toByteArray();
+    if (!bytes.isEmpty())
+        restoreGeometry(bytes);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (extractThread) {
+        cancelExtract = true;
+        extractThread->wait();
+    }
+    if (geometryRemembered)
+        QSettings().setValue(QLatin1String(kGeometryKey), saveGeometry());
+    event->accept();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    // Packs dropped into a folder while the user was in a file manager show up
+    // on return.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        updateTexturePacks();
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    ++resizeCount;
+    QMainWindow::resizeEvent(event);
+    showPath(shownPath);
+}
+
+void MainWindow::fitToCurrentTab()
+{
+    if (fitting)
+        return;
+    fitting = true;
+
+    tabs->updateGeometry();
+    if (tabs->layout())
+        tabs->layout()->invalidate();
+    if (centralWidget()->layout())
+        centralWidget()->layout()->invalidate();
+    layout()->invalidate();
+    layout()->activate();
+
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int screenHeight = screen ? screen->availableGeometry().height() : 1080;
+    const int target = std::max(std::min(sizeHint().height(), screenHeight), minimumSizeHint().height());
+    if (std::abs(target - height()) > 2)
+        resize(width(), target);
+
+    fitting = false;
+}

@@ -1,0 +1,117 @@
+#ifndef PELLMELL_MAINWINDOW_H
+#define PELLMELL_MAINWINDOW_H
+
+#include "config/inifile.h"
+
+#include <QHash>
+#include <QList>
+#include <QMainWindow>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+
+class InfoButton;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QThread;
+class SettingsPage;
+class SettingsTabs;
+struct Setting;
+
+// The settings window. Its frame, control registry and file flow live in
+// mainwindow.cpp; each tab's builder, slots and helpers live in the tab's own
+// file.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // One on-screen control bound to one INI key. get and set speak INI text,
+    // so loading, saving and resetting never need to know the widget.
+    struct Control
+    {
+        QString key;
+        QString section;
+        QString defaultValue;
+        std::function<QString()> get;
+        std::function<void(const QString &)> set;
+    };
+
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    void registerControl(const Setting &setting, std::function<QString()> get,
+                         std::function<void(const QString &)> set);
+    void addSwitch(SettingsPage *page, const Setting &setting);
+    QComboBox *addChoice(SettingsPage *page, const Setting &setting);
+    void setDirty(bool dirty);
+    QString valueByKey(const QString &key) const;
+    bool setValueByKey(const QString &key, const QString &value);
+
+    InfoButton *infoFor(const Setting &setting);
+    bool showHelpFor(const QString &key);
+
+    void openFile(const QString &path);
+    void loadIntoUi();
+    void collectFromUi();
+    bool saveTo(const QString &path, QString *error);
+
+    void rememberGeometry();
+    void fitToCurrentTab();
+
+    // Views derived from the document and the controls; each does what its
+    // widgets allow and nothing before they exist.
+    void refreshAdvancedTable();
+    void applyAdvancedTable();
+    void updateConflicts();
+    void updateDataState();
+    void updateTexturePacks();
+    void updatePlayButton();
+    void showPath(const QString &text);
+
+    // Resize events received so far; the stress mode reads it.
+    int resizeCount = 0;
+
+public slots:
+    void markDirty();
+    void onSave();
+    void onRevert();
+    void onResetAll();
+    void onPlay();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QWidget *buildDisplayTab();
+    QWidget *buildAudioTab();
+    QWidget *buildInputTab();
+    QWidget *buildKeyboardPage();
+    QWidget *buildGamepadPage();
+    QWidget *buildGameTab();
+
+    IniFile ini;
+    QString iniPath;
+    bool dirty = false;
+    QList<Control> controls;
+    QHash<QString, int> controlIndex;
+    SettingsTabs *tabs = nullptr;
+    QPushButton *saveButton = nullptr;
+    QPushButton *playButton = nullptr;
+    QLabel *pathLabel = nullptr;
+    QString shownPath;
+    // Raised while controls are filled from the document, so that change
+    // handlers can tell a fill from a user edit.
+    bool loading = false;
+    bool geometryRemembered = false;
+    bool fitting = false;
+    QHash<QString, InfoButton *> helpButtons;
+
+    QThread *extractThread = nullptr;
+    std::atomic<bool> cancelExtract{false};
+};
+
+#endif

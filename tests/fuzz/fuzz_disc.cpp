@@ -1,0 +1,143 @@
+// Feeds the disc reader arbitrary files: open, reads at offsets and lengths the
+// input chooses (taken from its last bytes, so a plain disc image is a seed as
+// it stands), and the file-table walk. Any crash, out-of-bounds access or
+// broken promise of disc.h aborts.
+
+#include "disc/disc.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+const std::string &scratchFile()
+{
+    static const std::string path = [] {
+        const char *dir = std::getenv("TMPDIR");
+        std::string pattern = std::string(dir && *dir ? dir : "/tmp") + "/fuzz_disc_XXXXXX";
+        const int fd = mkstemp(&pattern[0]);
+        if (fd < 0)
+            std::abort();
+        close(fd);
+        std::atexit([] { unlink(scratchFile().c_str()); });
+        return pattern;
+    }();
+    return path;
+}
+
+void check(bool ok)
+{
+    if (!ok)
+        std::abort();
+}
+
+void checkMessage(const char *err, size_t size)
+{
+    check(std::memchr(err, '\0', size) != nullptr);
+}
+
+// Reads the input's last bytes as operations, back to front.
+struct Tail
+{
+    const uint8_t *data;
+    size_t left;
+
+    bool take(void *out, size_t n)
+    {
+        if (left < n)
+            return false;
+        left -= n;
+        std::memcpy(out, data + left, n);
+        return true;
+    }
+};
+
+struct WalkState
+{
+    int calls = 0;
+    int stopAt = 0;
+};
+
+int onEntry(void *user, const char *path, uint32_t, uint32_t, int isDir)
+{
+    auto *state = static_cast<WalkState *>(user);
+    check(std::strlen(path) <= 1023);
+    check(isDir == 0 || isDir == 1);
+    ++state->calls;
+    return state->stopAt && state->calls >= state->stopAt;
+}
+
+void readAt(PortDisc *disc, uint64_t offset, size_t len)
+{
+    // Exactly len bytes, so the sanitizer sees any write past them.
+    std::vector<uint8_t> buf(len ? len : 1);
+    const int64_t got = port_disc_read(disc, buf.data(), len, offset);
+    check(got >= -1 && got <= int64_t(len));
+    if (len == 0)
+        check(got == 0);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const std::string &path = scratchFile();
+    FILE *f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return 0;
+    const bool written = std::fwrite(data, 1, size, f) == size;
+    if (std::fclose(f) != 0 || !written)
+        return 0;
+
+    char err[PORT_DISC_ERROR_SIZE];
+    std::memset(err, 'x', sizeof err);
+    PortDisc *disc = port_disc_open(path.c_str(), err, sizeof err);
+    checkMessage(err, sizeof err);
+    if (!disc) {
+        check(err[0] != '\0');
+        check(std::strcmp(port_disc_format(disc), "?") == 0);
+        return 0;
+    }
+    check(err[0] == '\0');
+    const char *format = port_disc_format(disc);
+    check(!std::strcmp(format, "raw") || !std::strcmp(format, "CISO") || !std::strcmp(format, "GCZ"));
+
+    Tail tail{ data, size };
+    uint8_t stopAt = 0;
+    tail.take(&stopAt, 1);
+    for (int op = 0; op < 8; ++op) {
+        uint8_t mode;
+        uint64_t offset;
+        uint32_t len;
+        if (!tail.take(&mode, 1) || !tail.take(&offset, 8) || !tail.take(&len, 4))
+            break;
+        switch (mode & 3) {
+        case 0: offset %= uint64_t(size) * 2 + 65536; break; // around the file's own size
+        case 1: offset %= uint64_t(1) << 32; break;          // anywhere a table can point
+        case 2: offset %= uint64_t(64) << 20; break;         // around CISO block 32760
+        default: break;                                      // any 64-bit offset
+        }
+        len %= (mode & 4) ? (256u << 10) : 4096u;
+        readAt(disc, offset, len);
+    }
+
+    WalkState state;
+    state.stopAt = stopAt % 8;
+    std::memset(err, 'x', sizeof err);
+    const int walked = port_disc_walk(disc, onEntry, &state, err, sizeof err);
+    checkMessage(err, sizeof err);
+    check(walked == 0 || walked == -1);
+    check((walked == 0) == (err[0] == '\0'));
+    if (walked == 0 && state.stopAt)
+        check(state.calls <= state.stopAt);
+    readAt(disc, 0, 1088); // the handle stays usable after a walk
+
+    port_disc_close(disc);
+    return 0;
+}

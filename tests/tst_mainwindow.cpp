@@ -1,0 +1,623 @@
+#include "schema/helptext.h"
+#include "schema/schema.h"
+#include "ui/mainwindow.h"
+#include "ui/settingspage.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("<unreadable>");
+    return f.readAll();
+}
+
+// Answers every message box that opens while it lives, with `answer` (or the
+// box's escape button when it has no such button), and notes what it said.
+class BoxAnswerer : public QObject
+{
+public:
+    explicit BoxAnswerer(QMessageBox::StandardButton answer)
+        : answer(answer)
+    {
+        connect(&timer, &QTimer::timeout, this, &BoxAnswerer::poll);
+        timer.start(5);
+    }
+
+    QStringList titles;
+    QStringList texts;
+    QList<QMessageBox::Icon> icons;
+
+private:
+    void poll()
+    {
+        const auto widgets = QApplication::topLevelWidgets();
+        for (QWidget *w : widgets) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            if (!box || !box->isVisible())
+                continue;
+            titles << box->windowTitle();
+            texts << box->text();
+            icons << box->icon();
+            QAbstractButton *button = box->button(answer);
+            if (!button)
+                button = box->escapeButton();
+            QVERIFY(button);
+            button->click();
+        }
+    }
+
+    QMessageBox::StandardButton answer;
+    QTimer timer;
+};
+
+QCheckBox *checkBoxFor(MainWindow &w, const QString &key)
+{
+    const QString text = Schema::get(key).switchText;
+    const auto boxes = w.findChildren<QCheckBox *>();
+    for (QCheckBox *box : boxes) {
+        if (box->text() == text)
+            return box;
+    }
+    return nullptr;
+}
+
+QString statusText(MainWindow &w)
+{
+    // The label elides; its tool tip holds the whole text.
+    auto *label = w.statusBar()->findChild<QLabel *>();
+    return label ? label->toolTip() : QString();
+}
+
+QFrame *openPanel(MainWindow &w)
+{
+    const auto panels = w.findChildren<QFrame *>(QStringLiteral("helpPanel"));
+    for (QFrame *p : panels) {
+        if (p->isVisible())
+            return p;
+    }
+    return nullptr;
+}
+
+const QString kClean = QStringLiteral("Pellmell Derby Settings");
+const QString kDirty = QStringLiteral("Pellmell Derby Settings (unsaved changes)");
+
+Setting composedChoice(const QString &key, const QList<QString> &values, const QList<QString> &labels)
+{
+    Setting s;
+    s.key = key;
+    s.section = QStringLiteral("test");
+    s.label = key;
+    s.defaultValue = values.value(0);
+    s.choiceValues = values;
+    s.choiceLabels = labels;
+    return s;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void frame();
+    void defaultSize();
+    void editMakesDirtyAndSaveCleans();
+    void liveDefaultIsCommentedOutOnSave();
+    void newKeysLandAtEndOfSection_data();
+    void newKeysLandAtEndOfSection();
+    void switchWords_data();
+    void switchWords();
+    void choiceFromFileSurvivesSave();
+    void choiceFromFileGoesBeforeOpenGl();
+    void secondRegistrationTakesTheKey();
+    void unknownKeys();
+    void revertWithOnlyExample();
+    void missingExampleIsNoError();
+    void unreadableFileWarnsAndStaysUsable();
+    void failedSaveStaysDirtyAndLeavesFile();
+    void resetAnsweredNo();
+    void resetAnsweredYes();
+    void closeWhileDirtyDropsChanges();
+    void showHelpFor_data();
+    void showHelpFor();
+    void resizeCountsAndElidesPath();
+    void geometryRemembered();
+
+private:
+    QTemporaryDir dir;
+    QString iniPath() const { return dir.filePath(QStringLiteral("pellmell.ini")); }
+};
+
+void TestMainWindow::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("pdpellmell-port"));
+    QCoreApplication::setApplicationName(QStringLiteral("pellmell-settings"));
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(dir.isValid());
+}
+
+void TestMainWindow::cleanup()
+{
+    QDir(dir.path()).removeRecursively();
+    QDir().mkpath(dir.path());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestMainWindow::frame()
+{
+    MainWindow w;
+    QCOMPARE(w.windowTitle(), kClean);
+
+    auto *tabs = w.findChild<QTabWidget *>();
+    QVERIFY(tabs);
+    QCOMPARE(tabs->count(), 4);
+    const QStringList names{"Display", "Audio", "Controls", "Game"};
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(tabs->tabText(i), names.at(i));
+    auto *inner = qobject_cast<QTabWidget *>(tabs->widget(2));
+    QVERIFY(inner);
+    QCOMPARE(inner->count(), 2);
+    QCOMPARE(inner->tabText(0), QStringLiteral("Keyboard"));
+    QCOMPARE(inner->tabText(1), QStringLiteral("Controller"));
+
+    // The button bar, left to right.
+    QList<QPushButton *> buttons;
+    for (QPushButton *b : w.findChildren<QPushButton *>()) {
+        if (b->parentWidget() == w.centralWidget())
+            buttons << b;
+    }
+    std::sort(buttons.begin(), buttons.end(), [](QPushButton *a, QPushButton *b) { return a->x() < b->x(); });
+    QStringList texts;
+    for (QPushButton *b : buttons)
+        texts << b->text();
+    QCOMPARE(texts, (QStringList{"Play", "Reset to Defaults", "Revert", "Save"}));
+    QVERIFY(buttons.at(3)->isDefault());
+    QVERIFY(!buttons.at(0)->isDefault());
+    QVERIFY(buttons.at(3)->isEnabled());
+    QVERIFY(w.statusBar()->isSizeGripEnabled());
+
+    // Audio: the sound switch, its note, then the Troubleshooting section.
+    QVERIFY(checkBoxFor(w, QStringLiteral("audio")));
+    QVERIFY(checkBoxFor(w, QStringLiteral("log_audio")));
+}
+
+void TestMainWindow::defaultSize()
+{
+    MainWindow w;
+    QVERIFY(w.width() >= 620);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int screenHeight = screen ? screen->availableGeometry().height() : 1080;
+    const int expected = std::max(std::min(w.sizeHint().height(), screenHeight), w.minimumSizeHint().height());
+    QVERIFY2(std::abs(w.height() - expected) <= 2, qPrintable(QString::number(w.height())));
+}
+
+void TestMainWindow::editMakesDirtyAndSaveCleans()
+{
+    writeFile(iniPath(), "[audio]\nlog_audio = 0\n");
+    MainWindow w;
+    w.openFile(iniPath());
+    QCOMPARE(w.windowTitle(), kClean);
+    QCOMPARE(statusText(w), QDir::toNativeSeparators(iniPath()));
+
+    checkBoxFor(w, QStringLiteral("log_audio"))->click();
+    QCOMPARE(w.windowTitle(), kDirty);
+
+    w.onSave();
+    QCOMPARE(w.windowTitle(), kClean);
+    QCOMPARE(statusText(w), QStringLiteral("Saved to %1").arg(QDir::toNativeSeparators(iniPath())));
+    QCOMPARE(readFile(iniPath()), QByteArray("[audio]\nlog_audio = 1\n"));
+
+    // Back at the default, the line is commented out, keeping its last value.
+    checkBoxFor(w, QStringLiteral("log_audio"))->click();
+    w.onSave();
+    QCOMPARE(readFile(iniPath()), QByteArray("[audio]\n# log_audio = 1\n"));
+}
+
+void TestMainWindow::liveDefaultIsCommentedOutOnSave()
+{
+    const QByteArray before = "; sound\r\n[audio]\r\naudio=1\r\nlog_audio = 0\r\nvolume = 7\r\n";
+    writeFile(iniPath(), before);
+    MainWindow w;
+    w.openFile(iniPath());
+    w.onSave();
+    QCOMPARE(readFile(iniPath()), QByteArray("; sound\r\n[audio]\r\n# audio=1\r\n# log_audio = 0\r\nvolume = 7\r\n"));
+}
+
+void TestMainWindow::newKeysLandAtEndOfSection_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("section exists, before the blank line that ends it")
+        << QByteArray("[audio]\n# Sound settings\n\n[display]\nfoo = 1\n")
+        << QByteArray("[audio]\n# Sound settings\naudio = 0\nlog_audio = 1\n\n[display]\nfoo = 1\n");
+    QTest::newRow("section missing: made at the end")
+        << QByteArray("[display]\nfoo = 1")
+        << QByteArray("[display]\nfoo = 1\n\n[audio]\naudio = 0\nlog_audio = 1\n");
+}
+
+void TestMainWindow::newKeysLandAtEndOfSection()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    writeFile(iniPath(), before);
+    MainWindow w;
+    w.openFile(iniPath());
+    // Set in the opposite order: the file follows the order of registration.
+    QVERIFY(w.setValueByKey(QStringLiteral("log_audio"), QStringLiteral("1")));
+    QVERIFY(w.setValueByKey(QStringLiteral("audio"), QStringLiteral("0")));
+    w.onSave();
+    QCOMPARE(readFile(iniPath()), after);
+}
+
+void TestMainWindow::switchWords_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::newRow("yes, default off") << "log_audio" << "yes" << true << QByteArray("log_audio = 1");
+    QTest::newRow("On, default off") << "log_audio" << "On" << true << QByteArray("log_audio = 1");
+    QTest::newRow("TRUE, default off") << "log_audio" << "TRUE" << true << QByteArray("log_audio = 1");
+    QTest::newRow("yes, default on: commented out") << "audio" << "yes" << true << QByteArray("# audio = yes");
+    QTest::newRow("off, default on") << "audio" << "off" << false << QByteArray("audio = 0");
+    QTest::newRow("an unknown word is off") << "log_audio" << "maybe" << false << QByteArray("# log_audio = maybe");
+}
+
+void TestMainWindow::switchWords()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, word);
+    QFETCH(bool, ticked);
+    QFETCH(QByteArray, saved);
+    writeFile(iniPath(), "[audio]\n" + key.toUtf8() + " = " + word.toUtf8() + "\n");
+    MainWindow w;
+    w.openFile(iniPath());
+    QCOMPARE(checkBoxFor(w, key)->isChecked(), ticked);
+    w.onSave();
+    QCOMPARE(readFile(iniPath()), "[audio]\n" + saved + "\n");
+}
+
+void TestMainWindow::choiceFromFileSurvivesSave()
+{
+    const QByteArray before = "[test]\ntest_level = 7\n";
+    writeFile(iniPath(), before);
+    MainWindow w;
+    SettingsPage page;
+    QComboBox *box = w.addChoice(&page, composedChoice(QStringLiteral("test_level"), {"1", "2"}, {"Low"}));
+    QCOMPARE(box->count(), 2);
+    QCOMPARE(box->itemText(0), QStringLiteral("Low"));
+    QCOMPARE(box->itemText(1), QStringLiteral("2")); // no label: the value itself
+
+    w.openFile(iniPath());
+    QCOMPARE(box->count(), 3);
+    QCOMPARE(box->currentIndex(), 2);
+    QCOMPARE(box->currentText(), QStringLiteral("7 (from the file)"));
+    QCOMPARE(w.valueByKey(QStringLiteral("test_level")), QStringLiteral("7"));
+    QCOMPARE(w.windowTitle(), kClean);
+    w.onSave();
+    QCOMPARE(readFile(iniPath()), before);
+
+    // The item stays, and is reused rather than added twice.
+    box->setCurrentIndex(1);
+    QCOMPARE(w.windowTitle(), kDirty);
+    w.onRevert();
+    QCOMPARE(box->count(), 3);
+    QCOMPARE(box->currentIndex(), 2);
+    QCOMPARE(w.windowTitle(), kClean);
+}
+
+void TestMainWindow::choiceFromFileGoesBeforeOpenGl()
+{
+    writeFile(iniPath(), "[test]\ntest_api = glide\n");
+    MainWindow w;
+    SettingsPage page;
+    QComboBox *box = w.addChoice(&page, composedChoice(QStringLiteral("test_api"), {"", "vulkan", "opengl", "opengles"},
+                                                       {"Automatic", "Vulkan", "OpenGL", "OpenGL ES"}));
+    w.openFile(iniPath());
+    QCOMPARE(box->count(), 5);
+    QCOMPARE(box->itemData(2).toString(), QStringLiteral("glide"));
+    QCOMPARE(box->itemText(2), QStringLiteral("glide (from the file)"));
+    QCOMPARE(box->currentIndex(), 2);
+    QCOMPARE(box->itemData(3).toString(), QStringLiteral("opengl"));
+    QCOMPARE(box->itemData(4).toString(), QStringLiteral("opengles"));
+
+    // Exact match only: another letter case is another value.
+    QVERIFY(w.setValueByKey(QStringLiteral("test_api"), QStringLiteral("Vulkan")));
+    QCOMPARE(box->count(), 6);
+    QCOMPARE(box->itemData(3).toString(), QStringLiteral("Vulkan"));
+    QCOMPARE(w.valueByKey(QStringLiteral("test_api")), QStringLiteral("Vulkan"));
+}
+
+void TestMainWindow::secondRegistrationTakesTheKey()
+{
+    writeFile(iniPath(), "[test]\ndup = 1\n");
+    MainWindow w;
+    SettingsPage page;
+    const Setting s = composedChoice(QStringLiteral("dup"), {"0", "1", "2"}, {});
+    QComboBox *older = w.addChoice(&page, s);
+    QComboBox *newer = w.addChoice(&page, s);
+    w.openFile(iniPath());
+    // Both are filled from the file ...
+    QCOMPARE(older->currentData().toString(), QStringLiteral("1"));
+    QCOMPARE(newer->currentData().toString(), QStringLiteral("1"));
+    // ... but the key reaches the newer one, and it is collected last.
+    QVERIFY(w.setValueByKey(QStringLiteral("DUP"), QStringLiteral("2")));
+    QCOMPARE(older->currentData().toString(), QStringLiteral("1"));
+    QCOMPARE(w.valueByKey(QStringLiteral("dup")), QStringLiteral("2"));
+    w.onSave();
+    QCOMPARE(readFile(iniPath()), QByteArray("[test]\ndup = 2\n"));
+}
+
+void TestMainWindow::unknownKeys()
+{
+    MainWindow w;
+    QVERIFY(w.valueByKey(QStringLiteral("no_such_key")).isNull());
+    QVERIFY(!w.setValueByKey(QStringLiteral("no_such_key"), QStringLiteral("1")));
+    QVERIFY(!w.valueByKey(QStringLiteral("PELLMELL_Audio")).isNull());
+}
+
+void TestMainWindow::revertWithOnlyExample()
+{
+    const QByteArray example = "# Example settings\n[audio]\naudio = 0\n";
+    writeFile(dir.filePath(QStringLiteral("pellmell.ini.example")), example);
+    MainWindow w;
+    w.openFile(iniPath());
+    QCOMPARE(w.valueByKey(QStringLiteral("audio")), QStringLiteral("0"));
+    QCOMPARE(w.windowTitle(), kClean);
+    QCOMPARE(statusText(w), QStringLiteral("%1 (new, from pellmell.ini.example when you save)")
+                                .arg(QDir::toNativeSeparators(iniPath())));
+
+    checkBoxFor(w, QStringLiteral("audio"))->click();
+    QCOMPARE(w.valueByKey(QStringLiteral("audio")), QStringLiteral("1"));
+    w.onRevert();
+    QCOMPARE(w.valueByKey(QStringLiteral("audio")), QStringLiteral("0"));
+    QCOMPARE(w.windowTitle(), kClean);
+    QVERIFY(!QFile::exists(iniPath()));
+
+    // The first save writes the example's lines with the user's values.
+    w.setValueByKey(QStringLiteral("log_audio"), QStringLiteral("1"));
+    w.onSave();
+    QCOMPARE(readFile(iniPath()), QByteArray("# Example settings\n[audio]\naudio = 0\nlog_audio = 1\n"));
+    QCOMPARE(readFile(dir.filePath(QStringLiteral("pellmell.ini.example"))), example);
+}
+
+void TestMainWindow::missingExampleIsNoError()
+{
+    BoxAnswerer answerer(QMessageBox::Ok);
+    MainWindow w;
+    w.openFile(iniPath());
+    QCoreApplication::processEvents();
+    QVERIFY(answerer.texts.isEmpty());
+    QCOMPARE(w.valueByKey(QStringLiteral("audio")), QStringLiteral("1"));
+    QCOMPARE(w.valueByKey(QStringLiteral("log_audio")), QStringLiteral("0"));
+    QCOMPARE(statusText(w),
+             QStringLiteral("%1 (new, created when you save)").arg(QDir::toNativeSeparators(iniPath())));
+    QVERIFY(!QFile::exists(iniPath()));
+
+    w.setValueByKey(QStringLiteral("log_audio"), QStringLiteral("1"));
+    w.onSave();
+    QCOMPARE(readFile(iniPath()), QByteArray("[audio]\nlog_audio = 1\n"));
+}
+
+void TestMainWindow::unreadableFileWarnsAndStaysUsable()
+{
+    // A folder where the file should be cannot be read, even by root.
+    QVERIFY(QDir().mkpath(iniPath()));
+    MainWindow w;
+    {
+        BoxAnswerer answerer(QMessageBox::Ok);
+        w.openFile(iniPath());
+        QCOMPARE(answerer.texts.size(), 1);
+        QCOMPARE(answerer.titles.first(), kClean);
+        QCOMPARE(answerer.icons.first(), QMessageBox::Warning);
+        QVERIFY2(answerer.texts.first().startsWith(QStringLiteral("pellmell.ini: ")),
+                 qPrintable(answerer.texts.first()));
+    }
+    QCOMPARE(w.valueByKey(QStringLiteral("audio")), QStringLiteral("1"));
+    QCOMPARE(w.windowTitle(), kClean);
+
+    // Still usable: edits and a save to a readable place work.
+    checkBoxFor(w, QStringLiteral("log_audio"))->click();
+    QCOMPARE(w.windowTitle(), kDirty);
+    const QString elsewhere = dir.filePath(QStringLiteral("other.ini"));
+    QString error;
+    QVERIFY2(w.saveTo(elsewhere, &error), qPrintable(error));
+    QCOMPARE(readFile(elsewhere), QByteArray("[audio]\nlog_audio = 1\n"));
+}
+
+void TestMainWindow::failedSaveStaysDirtyAndLeavesFile()
+{
+    const QString folder = dir.filePath(QStringLiteral("game"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/pellmell.ini");
+    const QByteArray before = "[audio]\nlog_audio = 0\n";
+    writeFile(path, before);
+
+    MainWindow w;
+    w.openFile(path);
+    checkBoxFor(w, QStringLiteral("log_audio"))->click();
+
+    // Pull the folder away and leave a plain file in its place, so nothing can
+    // be written there whoever runs the test.
+    const QString moved = dir.filePath(QStringLiteral("moved"));
+    QVERIFY(QDir().rename(folder, moved));
+    writeFile(folder, "not a folder");
+
+    BoxAnswerer answerer(QMessageBox::Ok);
+    w.onSave();
+    QCOMPARE(answerer.texts.size(), 1);
+    QCOMPARE(answerer.titles.first(), kClean);
+    QCOMPARE(answerer.icons.first(), QMessageBox::Critical);
+    QVERIFY2(answerer.texts.first().startsWith(QStringLiteral("Could not save: %1: ").arg(path)),
+             qPrintable(answerer.texts.first()));
+    QCOMPARE(w.windowTitle(), kDirty);
+    QCOMPARE(readFile(moved + QStringLiteral("/pellmell.ini")), before);
+    QCOMPARE(QDir(moved).entryList(QDir::Files | QDir::Hidden), QStringList{"pellmell.ini"});
+    QCOMPARE(readFile(folder), QByteArray("not a folder"));
+}
+
+void TestMainWindow::resetAnsweredNo()
+{
+    writeFile(iniPath(), "[audio]\naudio = 0\nlog_audio = 1\n");
+    MainWindow w;
+    w.openFile(iniPath());
+    BoxAnswerer answerer(QMessageBox::No);
+    w.onResetAll();
+    QCOMPARE(answerer.titles, QStringList{"Reset to Defaults"});
+    QVERIFY(answerer.texts.first().startsWith(QStringLiteral("Put every setting in this window back")));
+    QCOMPARE(w.valueByKey(QStringLiteral("audio")), QStringLiteral("0"));
+    QCOMPARE(w.valueByKey(QStringLiteral("log_audio")), QStringLiteral("1"));
+    QCOMPARE(w.windowTitle(), kClean);
+}
+
+void TestMainWindow::resetAnsweredYes()
+{
+    const QByteArray before = "[audio]\naudio = 0\nlog_audio = 1\n";
+    writeFile(iniPath(), before);
+    MainWindow w;
+    w.openFile(iniPath());
+    BoxAnswerer answerer(QMessageBox::Yes);
+    w.onResetAll();
+    QCOMPARE(answerer.texts.size(), 1);
+    QCOMPARE(w.valueByKey(QStringLiteral("audio")), QStringLiteral("1"));
+    QCOMPARE(w.valueByKey(QStringLiteral("log_audio")), QStringLiteral("0"));
+    QCOMPARE(w.windowTitle(), kDirty);
+    // Nothing is written until Save.
+    QCOMPARE(readFile(iniPath()), before);
+}
+
+void TestMainWindow::closeWhileDirtyDropsChanges()
+{
+    const QByteArray before = "[audio]\nlog_audio = 0\n";
+    writeFile(iniPath(), before);
+    BoxAnswerer answerer(QMessageBox::Save);
+    auto w = std::make_unique<MainWindow>();
+    w->openFile(iniPath());
+    w->show();
+    checkBoxFor(*w, QStringLiteral("log_audio"))->click();
+    QVERIFY(w->close());
+    QVERIFY(answerer.texts.isEmpty());
+    QCOMPARE(readFile(iniPath()), before);
+}
+
+void TestMainWindow::showHelpFor_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("setting");
+    QTest::newRow("as written") << "log_audio" << "log_audio";
+    QTest::newRow("capitals") << "LOG_AUDIO" << "log_audio";
+    QTest::newRow("mixed case, blanks") << "  Audio " << "audio";
+    QTest::newRow("prefix") << "PELLMELL_audio" << "audio";
+    QTest::newRow("prefix in lower case") << "pellmell_Log_Audio" << "log_audio";
+    QTest::newRow("no such setting") << "no_such_key" << "";
+    QTest::newRow("prefix alone") << "PELLMELL_" << "";
+}
+
+void TestMainWindow::showHelpFor()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, setting);
+    MainWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.showHelpFor(key), !setting.isEmpty());
+    QFrame *panel = openPanel(w);
+    if (setting.isEmpty()) {
+        QVERIFY(!panel);
+        return;
+    }
+    QVERIFY(panel);
+    QCOMPARE(panel->findChild<QLabel *>()->text(), HelpText::popover(Schema::get(setting), false));
+}
+
+void TestMainWindow::resizeCountsAndElidesPath()
+{
+    const QString deep = dir.filePath(QStringLiteral("a-rather-long-folder-name/another-long-folder-name/and-more"));
+    QVERIFY(QDir().mkpath(deep));
+    const QString path = deep + QStringLiteral("/pellmell.ini");
+    writeFile(path, "");
+    MainWindow w;
+    w.openFile(path);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCoreApplication::processEvents();
+
+    const int before = w.resizeCount;
+    w.resize(300, w.height());
+    QCoreApplication::processEvents();
+    QVERIFY(w.resizeCount > before);
+    auto *label = w.statusBar()->findChild<QLabel *>();
+    QCOMPARE(label->toolTip(), QDir::toNativeSeparators(path));
+    QVERIFY(label->text().contains(QChar(0x2026)));
+    QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= std::max(120, w.width() - 32));
+}
+
+void TestMainWindow::geometryRemembered()
+{
+    QSettings().remove(QStringLiteral("window/geometry"));
+    {
+        MainWindow first;
+        first.rememberGeometry();
+        first.show();
+        first.resize(733, 456);
+        QCoreApplication::processEvents();
+        first.close();
+    }
+    QVERIFY(!QSettings().value(QStringLiteral("window/geometry")).toByteArray().isEmpty());
+    {
+        MainWindow second;
+        second.rememberGeometry();
+        QCOMPARE(second.size(), QSize(733, 456));
+        second.resize(700, 500);
+        second.close();
+    }
+    {
+        // Windows of the command-line modes neither restore nor store.
+        MainWindow third;
+        QVERIFY(third.size() != QSize(700, 500));
+        third.resize(650, 420);
+        third.close();
+    }
+    MainWindow fourth;
+    fourth.rememberGeometry();
+    QCOMPARE(fourth.size(), QSize(700, 500));
+    QSettings().remove(QStringLiteral("window/geometry"));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

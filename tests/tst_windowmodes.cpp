@@ -1,0 +1,210 @@
+#include "app/out.h"
+#include "app/windowmodes.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QTest>
+
+#include <cstdio>
+#include <functional>
+#include <unistd.h>
+
+namespace {
+
+struct Run
+{
+    int code = -1;
+    QString output;
+};
+
+// Runs a mode with standard output sent to a file, and returns what it printed.
+Run capture(const std::function<int()> &mode)
+{
+    Run run;
+    QTemporaryFile file;
+    if (!file.open())
+        return run;
+    out().flush();
+    std::fflush(stdout);
+    const int saved = dup(STDOUT_FILENO);
+    dup2(file.handle(), STDOUT_FILENO);
+    run.code = mode();
+    out().flush();
+    std::fflush(stdout);
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
+    file.seek(0);
+    run.output = QString::fromUtf8(file.readAll());
+    return run;
+}
+
+} // namespace
+
+class TestWindowModes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void screenshotWritesImage();
+    void screenshotSize_data();
+    void screenshotSize();
+    void screenshotTabs();
+    void screenshotHelp();
+    void screenshotUnknownHelpKey();
+    void screenshotCannotWrite_data();
+    void screenshotCannotWrite();
+    void stress_data();
+    void stress();
+
+private:
+    QImage shoot(const QString &tabs, const QString &size = QString(), const QString &help = QString());
+
+    QTemporaryDir dir;
+    QString ini;
+    QByteArray iniBytes = "# mine\n[audio]\naudio = 0\n";
+};
+
+void TestWindowModes::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    ini = dir.filePath(QStringLiteral("pellmell.ini"));
+    QFile f(ini);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(iniBytes);
+}
+
+QImage TestWindowModes::shoot(const QString &tabs, const QString &size, const QString &help)
+{
+    const QString file = dir.filePath(QStringLiteral("shot.png"));
+    QFile::remove(file);
+    const Run run = capture([&] { return screenshot(ini, file, tabs, size, help, false); });
+    if (run.code != 0)
+        return QImage();
+    return QImage(file);
+}
+
+void TestWindowModes::screenshotWritesImage()
+{
+    const QString file = dir.filePath(QStringLiteral("window.png"));
+    const Run run = capture([&] { return screenshot(ini, file, QString(), QString(), QString(), false); });
+    QCOMPARE(run.code, 0);
+    static const QRegularExpression line(QStringLiteral("^wrote (.*) \\((\\d+)x(\\d+)\\)\n$"));
+    const auto m = line.match(run.output);
+    QVERIFY2(m.hasMatch(), qPrintable(run.output));
+    QCOMPARE(m.captured(1), file);
+    const QImage image(file);
+    QCOMPARE(image.size(), QSize(m.captured(2).toInt(), m.captured(3).toInt()));
+    QVERIFY(image.width() >= 620);
+
+    // The file it was given is only read.
+    QFile f(ini);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), iniBytes);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("pellmell.ini.example"))));
+}
+
+void TestWindowModes::screenshotSize_data()
+{
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QSize>("expected");
+    QTest::newRow("width and height") << "700x500" << QSize(700, 500);
+    QTest::newRow("empty parts dropped") << "x700xx520x" << QSize(700, 520);
+    QTest::newRow("no x: ignored") << "700" << QSize();
+    QTest::newRow("three parts: ignored") << "700x500x3" << QSize();
+}
+
+void TestWindowModes::screenshotSize()
+{
+    QFETCH(QString, size);
+    QFETCH(QSize, expected);
+    const QImage image = shoot(QString(), size);
+    QVERIFY(!image.isNull());
+    if (expected.isValid())
+        QCOMPARE(image.size(), expected);
+    else
+        QCOMPARE(image.size(), shoot(QString()).size());
+}
+
+void TestWindowModes::screenshotTabs()
+{
+    const QImage display = shoot(QString());
+    const QImage audio = shoot(QStringLiteral("1"));
+    const QImage controls = shoot(QStringLiteral("2"));
+    QVERIFY(!display.isNull() && !audio.isNull() && !controls.isNull());
+    QVERIFY(audio != display);
+    QVERIFY(controls != audio);
+    // One number leaves the inner tabs on their first page; a second picks one.
+    QCOMPARE(shoot(QStringLiteral("2.0")), controls);
+    QVERIFY(shoot(QStringLiteral("2.1")) != controls);
+    // A part that is no number counts as 0; a tab that does not exist is not chosen.
+    QCOMPARE(shoot(QStringLiteral("x")), display);
+    QCOMPARE(shoot(QStringLiteral("9")), display);
+    QCOMPARE(shoot(QStringLiteral(".1")), shoot(QStringLiteral("0.1")));
+}
+
+void TestWindowModes::screenshotHelp()
+{
+    const QImage plain = shoot(QStringLiteral("1"));
+    const QImage help = shoot(QStringLiteral("1"), QString(), QStringLiteral("PELLMELL_AUDIO"));
+    QVERIFY(!help.isNull());
+    QCOMPARE(help.size(), plain.size());
+    QVERIFY(help != plain);
+}
+
+void TestWindowModes::screenshotUnknownHelpKey()
+{
+    const QString file = dir.filePath(QStringLiteral("nohelp.png"));
+    const Run run = capture([&] { return screenshot(ini, file, QString(), QString(), QStringLiteral("nope"), false); });
+    QCOMPARE(run.code, 1);
+    QCOMPARE(run.output, QStringLiteral("no setting called nope\n"));
+    QVERIFY(!QFile::exists(file));
+}
+
+void TestWindowModes::screenshotCannotWrite_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("missing folder") << "missing/shot.png";
+    QTest::newRow("unknown format") << "shot.notanimage";
+}
+
+void TestWindowModes::screenshotCannotWrite()
+{
+    QFETCH(QString, name);
+    const QString file = dir.filePath(name);
+    const Run run = capture([&] { return screenshot(ini, file, QString(), QString(), QString(), false); });
+    QCOMPARE(run.code, 1);
+    QCOMPARE(run.output, QStringLiteral("could not write %1\n").arg(file));
+    QVERIFY(!QFile::exists(file));
+}
+
+void TestWindowModes::stress_data()
+{
+    QTest::addColumn<int>("rounds");
+    QTest::newRow("a few") << 3;
+    QTest::newRow("the default forty") << 40;
+}
+
+void TestWindowModes::stress()
+{
+    QFETCH(int, rounds);
+    const Run run = capture([&] { return stressResize(ini, rounds); });
+    static const QRegularExpression report(
+        QStringLiteral("^rounds (\\d+)  resize events (\\d+)  worst single request (\\d+)\nPASS\n$"));
+    const auto m = report.match(run.output);
+    QVERIFY2(m.hasMatch(), qPrintable(run.output));
+    QCOMPARE(run.code, 0);
+    QCOMPARE(m.captured(1).toInt(), rounds);
+    // Every request resized the window at least once, and none cascaded.
+    QVERIFY(m.captured(2).toInt() >= rounds);
+    QVERIFY(m.captured(3).toInt() >= 1);
+    QVERIFY(m.captured(3).toInt() <= 10);
+}
+
+QTEST_MAIN(TestWindowModes)
+#include "tst_windowmodes.moc"
