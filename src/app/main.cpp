@@ -12,6 +12,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstdio>
+
 namespace {
 
 int notBuiltYet(const char *option)
@@ -34,9 +36,27 @@ void installCatalogues(const QString &language)
 }
 
 // Standard error stays quiet: the toolkit's own notices (a missing runtime
-// folder, an offscreen platform) are no business of a player or a script.
-void quietMessages(QtMsgType, const QMessageLogContext &, const QString &)
+// folder, an offscreen platform) are no business of a player or a script. A
+// fatal one (no display for the window) still says why the program stops.
+void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
+    if (type == QtFatalMsg)
+        fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+// The command-line modes need no screen: without a display they run on the
+// offscreen platform instead of failing to start.
+void chooseHeadlessPlatform(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return;
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    const CommandLine cl = parseCommandLine(args);
+    if (cl.outcome != CommandLine::Outcome::Run || chooseMode(cl) != Mode::Window)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 } // namespace
@@ -44,6 +64,7 @@ void quietMessages(QtMsgType, const QMessageLogContext &, const QString &)
 int main(int argc, char *argv[])
 {
     qInstallMessageHandler(quietMessages);
+    chooseHeadlessPlatform(argc, argv);
     QApplication app(argc, argv);
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/settings.png")));
     QCoreApplication::setApplicationName(QStringLiteral("pellmell-settings"));

@@ -1,11 +1,198 @@
 #include "ui/mainwindow.h"
 
-// Both work on the advanced table at the foot of the Game tab; without the
-// table there are no rows to show or to apply.
+#include "schema/schema.h"
+#include "ui/pagetools.h"
+#include "ui/settingspage.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+enum Column { KeyColumn = 0, ValueColumn = 1, StateColumn = 2 };
+
+// A key some control is bound to belongs to that control: listing it here too
+// would let a stale copy in the table undo the control's value on save.
+bool ownedKey(const QHash<QString, int> &controlIndex, const QString &key)
+{
+    return Schema::isOwned(key) || controlIndex.contains(IniFile::normalise(key));
+}
+
+QTableWidgetItem *fixedItem(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    return item;
+}
+
+QTableWidgetItem *stateItem(const QString &text)
+{
+    QTableWidgetItem *item = fixedItem(text);
+    item->setToolTip(text);
+    return item;
+}
+
+QString cellText(const QTableWidget *table, int row, int column)
+{
+    const QTableWidgetItem *item = table->item(row, column);
+    return item ? PageTools::oneLine(item->text()).trimmed() : QString();
+}
+
+} // namespace
+
+QWidget *MainWindow::buildAdvancedBox()
+{
+    auto *box = new QWidget;
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 16, 0, 0);
+    layout->setSpacing(6);
+
+    auto *line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setFixedHeight(1);
+    QPalette pal = line->palette();
+    pal.setColor(QPalette::All, QPalette::WindowText, box->palette().color(QPalette::Mid));
+    line->setPalette(pal);
+    layout->addWidget(line);
+
+    auto *toggle = new QToolButton;
+    toggle->setText(tr("Advanced"));
+    toggle->setCheckable(true);
+    toggle->setChecked(false);
+    toggle->setArrowType(Qt::RightArrow);
+    toggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    toggle->setAutoRaise(true);
+    toggle->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 2px 0; }"));
+    QFont font = toggle->font();
+    font.setWeight(QFont::Bold);
+    toggle->setFont(font);
+    layout->addWidget(toggle, 0, Qt::AlignLeft);
+
+    auto *body = new QWidget;
+    body->hide();
+    auto *bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 4, 0, 0);
+    bodyLayout->setSpacing(6);
+    bodyLayout->addWidget(SettingsPage::note(
+        tr("Everything else the file says, so editing it here loses nothing. A row that is switched off in the file "
+           "starts empty; give it a value and saving turns it on, clear the value and saving comments it out again.")));
+
+    advancedTable = new QTableWidget(0, 3);
+    advancedTable->setHorizontalHeaderLabels({tr("Setting"), tr("Value"), tr("State")});
+    QHeaderView *header = advancedTable->horizontalHeader();
+    header->setSectionResizeMode(KeyColumn, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(ValueColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(StateColumn, QHeaderView::Interactive);
+    header->resizeSection(StateColumn, 150);
+    advancedTable->verticalHeader()->hide();
+    advancedTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // A long suggestion is elided; the state's tool tip holds all of it.
+    advancedTable->setWordWrap(false);
+    advancedTable->setMinimumHeight(140);
+    advancedTable->setMaximumHeight(220);
+    bodyLayout->addWidget(advancedTable);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto *add = new QPushButton(tr("Add"));
+    auto *remove = new QPushButton(tr("Remove"));
+    buttons->addWidget(add);
+    buttons->addWidget(remove);
+    bodyLayout->addLayout(buttons);
+    layout->addWidget(body);
+
+    connect(toggle, &QToolButton::toggled, this, [toggle, body](bool on) {
+        toggle->setArrowType(on ? Qt::DownArrow : Qt::RightArrow);
+        body->setVisible(on);
+    });
+    connect(advancedTable, &QTableWidget::cellChanged, this, [this] {
+        if (!loading)
+            setDirty(true);
+    });
+    connect(add, &QPushButton::clicked, this, [this] {
+        const int row = advancedTable->rowCount();
+        advancedTable->insertRow(row);
+        auto *key = new QTableWidgetItem;
+        advancedTable->setItem(row, KeyColumn, key);
+        advancedTable->setItem(row, ValueColumn, new QTableWidgetItem);
+        advancedTable->setItem(row, StateColumn, stateItem(tr("new")));
+        advancedTable->setCurrentItem(key);
+        advancedTable->editItem(key);
+        setDirty(true);
+    });
+    connect(remove, &QPushButton::clicked, this, [this] {
+        const int row = advancedTable->currentRow();
+        if (row < 0)
+            return;
+        advancedTable->removeRow(row);
+        setDirty(true);
+    });
+    return box;
+}
+
 void MainWindow::refreshAdvancedTable()
 {
+    if (!advancedTable)
+        return;
+    // Restored rather than lowered: the window may already be filling itself.
+    QScopedValueRollback<bool> filling(loading, true);
+    advancedTable->setRowCount(0);
+
+    auto append = [this](const QString &key, const QString &value, const QString &state) {
+        const int row = advancedTable->rowCount();
+        advancedTable->insertRow(row);
+        advancedTable->setItem(row, KeyColumn, fixedItem(key.toLower()));
+        advancedTable->setItem(row, ValueColumn, new QTableWidgetItem(value));
+        advancedTable->setItem(row, StateColumn, stateItem(state));
+    };
+
+    const QStringList live = ini.liveKeys();
+    for (const QString &key : live) {
+        if (!ownedKey(controlIndex, key))
+            append(key, ini.value(key, QString()), tr("on"));
+    }
+    const QStringList commented = ini.commentedKeys();
+    for (const QString &key : commented) {
+        if (ownedKey(controlIndex, key))
+            continue;
+        const QString suggested = ini.commentedValue(key);
+        append(key, QString(), suggested.isEmpty() ? tr("off") : tr("off (suggests %1)").arg(suggested));
+    }
 }
 
 void MainWindow::applyAdvancedTable()
 {
+    if (!advancedTable)
+        return;
+
+    QStringList seen;
+    for (int row = 0; row < advancedTable->rowCount(); ++row) {
+        const QString key = cellText(advancedTable, row, KeyColumn);
+        if (key.isEmpty() || ownedKey(controlIndex, key))
+            continue;
+        seen << IniFile::normalise(key);
+        const QString value = cellText(advancedTable, row, ValueColumn);
+        if (value.isEmpty()) {
+            ini.unset(key);
+            continue;
+        }
+        const QString section = ini.sectionOf(key);
+        ini.set(key, value, section.isEmpty() ? QStringLiteral("advanced") : section);
+    }
+
+    // A live key without a row was removed by the user: all of it goes,
+    // commented copies too, or it would come back as an "off" row.
+    const QStringList live = ini.liveKeys();
+    for (const QString &key : live) {
+        if (!ownedKey(controlIndex, key) && !seen.contains(key))
+            ini.remove(key);
+    }
 }

@@ -15,6 +15,7 @@ class InfoButton;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QTableWidget;
 class QThread;
 class SettingsPage;
 class SettingsTabs;
@@ -92,6 +93,7 @@ private:
     QWidget *buildKeyboardPage();
     QWidget *buildGamepadPage();
     QWidget *buildGameTab();
+    QWidget *buildAdvancedBox();
 
     IniFile ini;
     QString iniPath;
@@ -109,6 +111,8 @@ private:
     bool geometryRemembered = false;
     bool fitting = false;
     QHash<QString, InfoButton *> helpButtons;
+    // Keys of the file that no control shows; built by buildAdvancedBox.
+    QTableWidget *advancedTable = nullptr;
 
     QThread *extractThread = nullptr;
     std::atomic<bool> cancelExtract{false};

@@ -3,7 +3,11 @@
 
 // Helpers that more than one tab builder uses. Internal to the window.
 
+#include "ui/settingspage.h"
+
+#include <QHBoxLayout>
 #include <QString>
+#include <QWidget>
 
 namespace PageTools {
 
@@ -20,6 +24,47 @@ inline bool falsy(const QString &text)
     const QString t = text.trimmed().toLower();
     return t == QLatin1String("0") || t == QLatin1String("false") || t == QLatin1String("no")
         || t == QLatin1String("off");
+}
+
+// A fixed-point number as the file should read it: "60.00" is written 60,
+// "59.940" 59.94.
+inline QString trimZeros(QString text)
+{
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text;
+}
+
+inline QString trimNumber(double x)
+{
+    return trimZeros(QString::number(x, 'f', 2));
+}
+
+// A text typed or pasted into a one-line field, as one line. The file has no
+// escapes, so a pasted line break would end the entry and start another one.
+inline QString oneLine(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return text;
+}
+
+// Two widgets side by side in one form field.
+inline QWidget *pair(QWidget *a, QWidget *b)
+{
+    auto *w = new QWidget;
+    auto *layout = new QHBoxLayout(w);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    layout->addWidget(a);
+    layout->addSpacing(SettingsPage::trailingGap(a));
+    layout->addWidget(b);
+    return w;
 }
 
 } // namespace PageTools

@@ -1,0 +1,371 @@
+#include "ui/mainwindow.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("<unreadable>");
+    return f.readAll();
+}
+
+const QString kClean = QStringLiteral("Pellmell Derby Settings");
+const QString kDirty = QStringLiteral("Pellmell Derby Settings (unsaved changes)");
+
+// Owned keys live and commented out around keys the window has no control
+// for: one live, one live behind the prefix with a commented copy elsewhere,
+// two only commented out, with and without a value.
+const QByteArray kFile = "# my settings\n"
+                         "[display]\n"
+                         "msaa = 4\n"
+                         "shader_cache = 1\n"
+                         "# vsync = 1\n"
+                         "# shadow_res = 2\n"
+                         "# bloom =\n"
+                         "\n"
+                         "[input]\n"
+                         "PELLMELL_NO_PAD_RUMBLE = 1\n"
+                         "# shader_cache = 0\n";
+
+const QStringList kRows{"shader_cache|1|on", "no_pad_rumble|1|on", "shadow_res||off (suggests 2)", "bloom||off"};
+
+// Shown on the Game tab, so that the box and the cell editor can open.
+void showGameTab(MainWindow &w)
+{
+    w.findChild<QTabWidget *>()->setCurrentIndex(3);
+    w.show();
+}
+
+QByteArray without(QByteArray file, const QList<QByteArray> &lines)
+{
+    for (const QByteArray &line : lines) {
+        const int at = file.indexOf(line + "\n");
+        if (at >= 0)
+            file.remove(at, line.size() + 1);
+    }
+    return file;
+}
+
+QByteArray replaced(QByteArray file, const QByteArray &from, const QByteArray &to)
+{
+    return file.replace(from, to);
+}
+
+struct Advanced
+{
+    explicit Advanced(MainWindow &w)
+        : table(w.findChild<QTableWidget *>())
+    {
+        for (QToolButton *b : w.findChildren<QToolButton *>()) {
+            if (b->text() == QLatin1String("Advanced"))
+                toggle = b;
+        }
+        for (QPushButton *b : w.findChildren<QPushButton *>()) {
+            if (b->text() == QLatin1String("Add"))
+                add = b;
+            else if (b->text() == QLatin1String("Remove"))
+                remove = b;
+        }
+    }
+
+    bool complete() const { return table && toggle && add && remove; }
+
+    // "key|value|state" per row, top to bottom.
+    QStringList rows() const
+    {
+        QStringList out;
+        for (int r = 0; r < table->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < 3; ++c)
+                cells << (table->item(r, c) ? table->item(r, c)->text() : QStringLiteral("<none>"));
+            out << cells.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+
+    int rowOf(const QString &key) const
+    {
+        for (int r = 0; r < table->rowCount(); ++r) {
+            if (table->item(r, 0) && table->item(r, 0)->text() == key)
+                return r;
+        }
+        return -1;
+    }
+
+    void setValue(const QString &key, const QString &value) { table->item(rowOf(key), 1)->setText(value); }
+
+    void removeRow(const QString &key)
+    {
+        table->setCurrentCell(rowOf(key), 1);
+        remove->click();
+    }
+
+    // As a user does it: Add opens the new key cell for typing.
+    bool addRow(const QString &key, const QString &value)
+    {
+        add->click();
+        auto *editor = table->viewport()->findChild<QLineEdit *>();
+        if (!editor || !editor->isVisible())
+            return false;
+        QTest::keyClicks(editor, key);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The delegate commits on Return through a queued call.
+        QCoreApplication::processEvents();
+        const int row = table->rowCount() - 1;
+        table->item(row, 1)->setText(value);
+        return table->item(row, 0)->text() == key;
+    }
+
+    QTableWidget *table;
+    QToolButton *toggle = nullptr;
+    QPushButton *add = nullptr;
+    QPushButton *remove = nullptr;
+};
+
+} // namespace
+
+class TestAdvancedTable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void box();
+    void rowsFromTheFile();
+    void edits_data();
+    void edits();
+    void dirtiedByUserEditsOnly_data();
+    void dirtiedByUserEditsOnly();
+    void removeWithoutCurrentRow();
+
+private:
+    QTemporaryDir dir;
+    QString iniPath() const { return dir.filePath(QStringLiteral("pellmell.ini")); }
+};
+
+void TestAdvancedTable::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("pdpellmell-port"));
+    QCoreApplication::setApplicationName(QStringLiteral("pellmell-settings"));
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(dir.isValid());
+}
+
+void TestAdvancedTable::cleanup()
+{
+    QFile::remove(iniPath());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestAdvancedTable::box()
+{
+    MainWindow w;
+    showGameTab(w);
+    Advanced adv(w);
+    QVERIFY(adv.complete());
+
+    QVERIFY(adv.toggle->isCheckable());
+    QVERIFY(!adv.toggle->isChecked());
+    QCOMPARE(adv.toggle->arrowType(), Qt::RightArrow);
+    QVERIFY(!adv.table->isVisible());
+
+    adv.toggle->click();
+    QCOMPARE(adv.toggle->arrowType(), Qt::DownArrow);
+    QVERIFY(adv.table->isVisible());
+    QVERIFY(adv.add->isVisible());
+    adv.toggle->click();
+    QCOMPARE(adv.toggle->arrowType(), Qt::RightArrow);
+    QVERIFY(!adv.table->isVisible());
+    QCOMPARE(w.windowTitle(), kClean);
+
+    QCOMPARE(adv.table->columnCount(), 3);
+    QStringList headers;
+    for (int c = 0; c < 3; ++c)
+        headers << adv.table->horizontalHeaderItem(c)->text();
+    QCOMPARE(headers, (QStringList{"Setting", "Value", "State"}));
+    QVERIFY(adv.table->verticalHeader()->isHidden());
+    QCOMPARE(adv.table->horizontalHeader()->sectionSize(2), 150);
+    QCOMPARE(adv.table->selectionBehavior(), QAbstractItemView::SelectRows);
+}
+
+void TestAdvancedTable::rowsFromTheFile()
+{
+    writeFile(iniPath(), kFile);
+    MainWindow w;
+    w.openFile(iniPath());
+    Advanced adv(w);
+    QVERIFY(adv.complete());
+    QCOMPARE(adv.rows(), kRows);
+    QCOMPARE(w.windowTitle(), kClean);
+
+    for (int r = 0; r < adv.table->rowCount(); ++r) {
+        QVERIFY(!(adv.table->item(r, 0)->flags() & Qt::ItemIsEditable));
+        QVERIFY(adv.table->item(r, 1)->flags() & Qt::ItemIsEditable);
+        QVERIFY(!(adv.table->item(r, 2)->flags() & Qt::ItemIsEditable));
+        QCOMPARE(adv.table->item(r, 2)->toolTip(), adv.table->item(r, 2)->text());
+    }
+
+    // Nothing changed: the file comes back as it was.
+    w.onSave();
+    QCOMPARE(readFile(iniPath()), kFile);
+    QCOMPARE(adv.rows(), kRows);
+}
+
+void TestAdvancedTable::edits_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::addColumn<QStringList>("rowsAfter");
+
+    QTest::newRow("an off row given a value is revived in place")
+        << "set" << "shadow_res" << "3" << replaced(kFile, "# shadow_res = 2", "shadow_res = 3")
+        << QStringList{"shader_cache|1|on", "shadow_res|3|on", "no_pad_rumble|1|on", "bloom||off"};
+    QTest::newRow("a cleared on row is commented out")
+        << "set" << "shader_cache" << "" << replaced(kFile, "shader_cache = 1", "# shader_cache = 1")
+        << QStringList{"no_pad_rumble|1|on", "shader_cache||off (suggests 1)", "shadow_res||off (suggests 2)",
+                       "bloom||off"};
+    QTest::newRow("a prefixed key is edited in its own line")
+        << "set" << "no_pad_rumble" << "0" << replaced(kFile, "PELLMELL_NO_PAD_RUMBLE = 1", "PELLMELL_NO_PAD_RUMBLE = 0")
+        << QStringList{"shader_cache|1|on", "no_pad_rumble|0|on", "shadow_res||off (suggests 2)", "bloom||off"};
+    QTest::newRow("a pasted line break stays inside the line")
+        << "set" << "shader_cache" << "2\nmsaa = 1" << replaced(kFile, "shader_cache = 1", "shader_cache = 2 msaa = 1")
+        << QStringList{"shader_cache|2 msaa = 1|on", "no_pad_rumble|1|on", "shadow_res||off (suggests 2)",
+                       "bloom||off"};
+    QTest::newRow("removing an on row deletes every line of the key")
+        << "remove" << "shader_cache" << "" << without(kFile, {"shader_cache = 1", "# shader_cache = 0"})
+        << QStringList{"no_pad_rumble|1|on", "shadow_res||off (suggests 2)", "bloom||off"};
+    QTest::newRow("removing an off row leaves its line, and it comes back")
+        << "remove" << "shadow_res" << "" << kFile << kRows;
+    QTest::newRow("a new key goes into a new advanced section")
+        << "add" << "frame_skip" << "5" << kFile + "\n[advanced]\nframe_skip = 5\n"
+        << QStringList{"shader_cache|1|on", "no_pad_rumble|1|on", "frame_skip|5|on", "shadow_res||off (suggests 2)",
+                       "bloom||off"};
+    QTest::newRow("a new key is written without the prefix")
+        << "add" << "PELLMELL_Frame_Skip" << "5" << kFile + "\n[advanced]\nframe_skip = 5\n"
+        << QStringList{"shader_cache|1|on", "no_pad_rumble|1|on", "frame_skip|5|on", "shadow_res||off (suggests 2)",
+                       "bloom||off"};
+    QTest::newRow("a new key without a value adds nothing") << "add" << "frame_skip" << "" << kFile << kRows;
+    QTest::newRow("a new row revives an off key where it is")
+        << "add" << "bloom" << "1" << replaced(kFile, "# bloom =", "bloom =1")
+        << QStringList{"shader_cache|1|on", "bloom|1|on", "no_pad_rumble|1|on", "shadow_res||off (suggests 2)"};
+    QTest::newRow("an owned key typed in a new row has no effect") << "add" << "res_scale" << "3" << kFile << kRows;
+    QTest::newRow("an owned live key, prefixed, has no effect") << "add" << "PELLMELL_MSAA" << "1" << kFile << kRows;
+}
+
+void TestAdvancedTable::edits()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, saved);
+    QFETCH(QStringList, rowsAfter);
+
+    writeFile(iniPath(), kFile);
+    MainWindow w;
+    showGameTab(w);
+    w.openFile(iniPath());
+    Advanced adv(w);
+    QVERIFY(adv.complete());
+    adv.toggle->click();
+
+    if (action == QLatin1String("set")) {
+        QVERIFY(adv.rowOf(key) >= 0);
+        adv.setValue(key, value);
+    } else if (action == QLatin1String("remove")) {
+        QVERIFY(adv.rowOf(key) >= 0);
+        adv.removeRow(key);
+        QCOMPARE(adv.rowOf(key), -1);
+    } else {
+        QVERIFY(adv.addRow(key, value));
+        QCOMPARE(adv.table->item(adv.table->rowCount() - 1, 2)->text(), QStringLiteral("new"));
+    }
+    QCOMPARE(w.windowTitle(), kDirty);
+
+    w.onSave();
+    QCOMPARE(readFile(iniPath()), saved);
+    QCOMPARE(adv.rows(), rowsAfter);
+    QCOMPARE(w.windowTitle(), kClean);
+
+    // What was saved reads back the same way in a fresh window.
+    MainWindow again;
+    again.openFile(iniPath());
+    QCOMPARE(Advanced(again).rows(), rowsAfter);
+}
+
+void TestAdvancedTable::dirtiedByUserEditsOnly_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("dirty");
+    QTest::newRow("revert") << "revert" << false;
+    QTest::newRow("save") << "save" << false;
+    QTest::newRow("open and close the box") << "toggle" << false;
+    QTest::newRow("edit a value") << "edit" << true;
+    QTest::newRow("add a row") << "add" << true;
+    QTest::newRow("remove a row") << "remove" << true;
+}
+
+void TestAdvancedTable::dirtiedByUserEditsOnly()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, dirty);
+
+    writeFile(iniPath(), kFile);
+    MainWindow w;
+    w.openFile(iniPath());
+    Advanced adv(w);
+    QVERIFY(adv.complete());
+    QCOMPARE(w.windowTitle(), kClean);
+
+    if (action == QLatin1String("revert")) {
+        w.onRevert();
+    } else if (action == QLatin1String("save")) {
+        w.onSave();
+    } else if (action == QLatin1String("toggle")) {
+        adv.toggle->click();
+    } else if (action == QLatin1String("edit")) {
+        adv.setValue(QStringLiteral("bloom"), QStringLiteral("1"));
+    } else if (action == QLatin1String("add")) {
+        adv.add->click();
+    } else {
+        adv.removeRow(QStringLiteral("bloom"));
+    }
+    QCOMPARE(w.windowTitle(), dirty ? kDirty : kClean);
+}
+
+void TestAdvancedTable::removeWithoutCurrentRow()
+{
+    writeFile(iniPath(), kFile);
+    MainWindow w;
+    w.openFile(iniPath());
+    Advanced adv(w);
+    QCOMPARE(adv.table->currentRow(), -1);
+    adv.remove->click();
+    QCOMPARE(adv.rows(), kRows);
+    QCOMPARE(w.windowTitle(), kClean);
+}
+
+QTEST_MAIN(TestAdvancedTable)
+#include "tst_advancedtable.moc"
