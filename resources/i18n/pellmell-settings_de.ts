@@ -132,6 +132,106 @@ Anything under Advanced is left alone: those are not this window&apos;s to reset
 
 Einträge unter Erweitert bleiben unverändert, denn für sie ist dieses Fenster nicht zuständig. Geschrieben wird erst, wenn du auf Speichern klickst.</translation>
     </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>Everything else the file says, so editing it here loses nothing. A row that is switched off in the file starts empty; give it a value and saving turns it on, clear the value and saving comments it out again.</source>
+        <translation>Alles Übrige aus der Datei, damit beim Bearbeiten hier nichts verloren geht. Eine in der Datei abgeschaltete Zeile beginnt leer: Gib ihr einen Wert, und Speichern schaltet sie ein; leere den Wert, und Speichern kommentiert sie wieder aus.</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>neu</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>off (suggests %1)</source>
+        <translation>aus (Vorschlag: %1)</translation>
+    </message>
+    <message>
+        <source>Resolution and quality</source>
+        <translation>Auflösung und Qualität</translation>
+    </message>
+    <message>
+        <source>Automatic (Steam Deck, 1280×800)</source>
+        <translation>Automatisch (Steam Deck, 1280×800)</translation>
+    </message>
+    <message>
+        <source>Automatic (follows the window)</source>
+        <translation>Automatisch (folgt dem Fenster)</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Benutzerdefiniert…</translation>
+    </message>
+    <message>
+        <source>Renders %1 rows.</source>
+        <translation>Rendert %1 Zeilen.</translation>
+    </message>
+    <message>
+        <source>The height is exact. The width follows the aspect ratio.</source>
+        <translation>Die Höhe ist exakt. Die Breite folgt dem Seitenverhältnis.</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Bildrate</translation>
+    </message>
+    <message>
+        <source>Follow my display</source>
+        <translation>Meinem Monitor folgen</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>Kein Limit</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Match the window</source>
+        <translation>Wie das Fenster</translation>
+    </message>
+    <message>
+        <source>width : height</source>
+        <translation>Breite : Höhe</translation>
+    </message>
+    <message>
+        <source>%1 (experimental)</source>
+        <translation>%1 (experimentell)</translation>
+    </message>
+    <message>
+        <source>%1 (not on this computer)</source>
+        <translation>%1 (nicht auf diesem Computer)</translation>
+    </message>
 </context>
 <context>
     <name>Schema</name>

@@ -132,6 +132,106 @@ Anything under Advanced is left alone: those are not this window&apos;s to reset
 
 Lo que hay en Avanzado no se toca: no le corresponde a esta ventana restablecerlo. No se escribe nada hasta que pulses Guardar.</translation>
     </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>Everything else the file says, so editing it here loses nothing. A row that is switched off in the file starts empty; give it a value and saving turns it on, clear the value and saving comments it out again.</source>
+        <translation>Todo lo demás que dice el archivo, para que editarlo aquí no pierda nada. Una fila desactivada en el archivo empieza vacía: dale un valor y al guardar se activa; borra el valor y al guardar se vuelve a comentar.</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>nuevo</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>activado</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>desactivado</translation>
+    </message>
+    <message>
+        <source>off (suggests %1)</source>
+        <translation>desactivado (sugiere %1)</translation>
+    </message>
+    <message>
+        <source>Resolution and quality</source>
+        <translation>Resolución y calidad</translation>
+    </message>
+    <message>
+        <source>Automatic (Steam Deck, 1280×800)</source>
+        <translation>Automática (Steam Deck, 1280×800)</translation>
+    </message>
+    <message>
+        <source>Automatic (follows the window)</source>
+        <translation>Automática (sigue a la ventana)</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Personalizada…</translation>
+    </message>
+    <message>
+        <source>Renders %1 rows.</source>
+        <translation>Renderiza %1 líneas.</translation>
+    </message>
+    <message>
+        <source>The height is exact. The width follows the aspect ratio.</source>
+        <translation>La altura es exacta. La anchura sigue la relación de aspecto.</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Ritmo de fotogramas</translation>
+    </message>
+    <message>
+        <source>Follow my display</source>
+        <translation>Según mi pantalla</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>Sin límite</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Ventana</translation>
+    </message>
+    <message>
+        <source>Match the window</source>
+        <translation>Igual que la ventana</translation>
+    </message>
+    <message>
+        <source>width : height</source>
+        <translation>ancho : alto</translation>
+    </message>
+    <message>
+        <source>%1 (experimental)</source>
+        <translation>%1 (experimental)</translation>
+    </message>
+    <message>
+        <source>%1 (not on this computer)</source>
+        <translation>%1 (no disponible en este ordenador)</translation>
+    </message>
 </context>
 <context>
     <name>Schema</name>

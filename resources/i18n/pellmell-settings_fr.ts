@@ -132,6 +132,106 @@ Anything under Advanced is left alone: those are not this window&apos;s to reset
 
 Ce qui se trouve sous Avancé n&apos;est pas modifié&#xa0;: il n&apos;appartient pas à cette fenêtre de le réinitialiser. Rien n&apos;est écrit tant que vous n&apos;avez pas cliqué sur Enregistrer.</translation>
     </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>Everything else the file says, so editing it here loses nothing. A row that is switched off in the file starts empty; give it a value and saving turns it on, clear the value and saving comments it out again.</source>
+        <translation>Tout le reste du fichier, pour que rien ne se perde en le modifiant ici. Une ligne désactivée dans le fichier commence vide&#xa0;: donnez-lui une valeur et l&apos;enregistrement l&apos;active&#xa0;; effacez la valeur et l&apos;enregistrement la remet en commentaire.</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Réglage</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>nouveau</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>activé</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>off (suggests %1)</source>
+        <translation>désactivé (suggère %1)</translation>
+    </message>
+    <message>
+        <source>Resolution and quality</source>
+        <translation>Résolution et qualité</translation>
+    </message>
+    <message>
+        <source>Automatic (Steam Deck, 1280×800)</source>
+        <translation>Automatique (Steam Deck, 1280×800)</translation>
+    </message>
+    <message>
+        <source>Automatic (follows the window)</source>
+        <translation>Automatique (suit la fenêtre)</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Personnalisé…</translation>
+    </message>
+    <message>
+        <source>Renders %1 rows.</source>
+        <translation>Rendu sur %1 lignes.</translation>
+    </message>
+    <message>
+        <source>The height is exact. The width follows the aspect ratio.</source>
+        <translation>La hauteur est exacte. La largeur suit le format d&apos;image.</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Cadence d&apos;images</translation>
+    </message>
+    <message>
+        <source>Follow my display</source>
+        <translation>Suivre mon écran</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>Aucune limite</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Match the window</source>
+        <translation>Comme la fenêtre</translation>
+    </message>
+    <message>
+        <source>width : height</source>
+        <translation>largeur&#xa0;: hauteur</translation>
+    </message>
+    <message>
+        <source>%1 (experimental)</source>
+        <translation>%1 (expérimental)</translation>
+    </message>
+    <message>
+        <source>%1 (not on this computer)</source>
+        <translation>%1 (indisponible sur cet ordinateur)</translation>
+    </message>
 </context>
 <context>
     <name>Schema</name>

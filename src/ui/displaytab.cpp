@@ -28,11 +28,23 @@ struct Resolution
     const char *tag;
 };
 
+// Preset render sizes; each is stored as its height over the console's rows.
 const Resolution kResolutions[] = {
-    {640, 448, "GameCube"},    {854, 480, "480p"},   {960, 540, "540p"},    {1024, 576, "576p"},
-    {1280, 720, "720p"},       {1366, 768, nullptr}, {1280, 800, "Steam Deck"}, {1600, 900, "900p"},
-    {1920, 1080, "1080p"},     {1920, 1200, nullptr}, {2560, 1440, "1440p"}, {2560, 1600, nullptr},
-    {3200, 1800, nullptr},     {3840, 2160, "4K"},   {5120, 2880, "5K"},
+    {640, 448, "GameCube"},
+    {854, 480, "480p"},
+    {960, 540, "540p"},
+    {1024, 576, "576p"},
+    {1280, 720, "720p"},
+    {1366, 768, nullptr},
+    {1280, 800, "Steam Deck"},
+    {1600, 900, "900p"},
+    {1920, 1080, "1080p"},
+    {1920, 1200, nullptr},
+    {2560, 1440, "1440p"},
+    {2560, 1600, nullptr},
+    {3200, 1800, nullptr},
+    {3840, 2160, "4K"},
+    {5120, 2880, "5K"},
 };
 
 // The port scales the console's 448 rows.
