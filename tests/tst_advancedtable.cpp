@@ -11,25 +11,11 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "support/windowtest.h"
+
+using namespace WindowTest;
+
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return f.readAll();
-}
-
-const QString kClean = QStringLiteral("Pellmell Derby Settings");
-const QString kDirty = QStringLiteral("Pellmell Derby Settings (unsaved changes)");
 
 // Owned keys live and commented out around keys the window has no control
 // for: one live, one live behind the prefix with a commented copy elsewhere,
@@ -166,9 +152,7 @@ private:
 
 void TestAdvancedTable::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("pdpellmell-port"));
-    QCoreApplication::setApplicationName(QStringLiteral("pellmell-settings"));
-    QStandardPaths::setTestModeEnabled(true);
+    setUpApplication();
     QVERIFY(dir.isValid());
 }
 
@@ -369,3 +353,4 @@ void TestAdvancedTable::removeWithoutCurrentRow()
 
 QTEST_MAIN(TestAdvancedTable)
 #include "tst_advancedtable.moc"
+

@@ -15,25 +15,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/windowtest.h"
+
+using namespace WindowTest;
+
 namespace {
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return f.readAll();
-}
-
-const QString kClean = QStringLiteral("Pellmell Derby Settings");
-const QString kDirty = QStringLiteral("Pellmell Derby Settings (unsaved changes)");
 const QString kExact = QStringLiteral("The height is exact. The width follows the aspect ratio.");
 
 // The widgets of the three combined controls, and the graphics API menu.
@@ -113,9 +100,7 @@ private:
 
 void TestDisplayTab::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("pdpellmell-port"));
-    QCoreApplication::setApplicationName(QStringLiteral("pellmell-settings"));
-    QStandardPaths::setTestModeEnabled(true);
+    setUpApplication();
     QVERIFY(dir.isValid());
 }
 
@@ -533,3 +518,4 @@ void TestDisplayTab::untouchedFileComesBackExactly()
 
 QTEST_MAIN(TestDisplayTab)
 #include "tst_displaytab.moc"
+

@@ -25,22 +25,11 @@
 #include <algorithm>
 #include <memory>
 
+#include "support/windowtest.h"
+
+using namespace WindowTest;
+
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return f.readAll();
-}
 
 // Answers every message box that opens while it lives, with `answer` (or the
 // box's escape button when it has no such button), and notes what it said.
@@ -109,8 +98,6 @@ QFrame *openPanel(MainWindow &w)
     return nullptr;
 }
 
-const QString kClean = QStringLiteral("Pellmell Derby Settings");
-const QString kDirty = QStringLiteral("Pellmell Derby Settings (unsaved changes)");
 
 Setting composedChoice(const QString &key, const QList<QString> &values, const QList<QString> &labels)
 {
@@ -165,9 +152,7 @@ private:
 
 void TestMainWindow::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("pdpellmell-port"));
-    QCoreApplication::setApplicationName(QStringLiteral("pellmell-settings"));
-    QStandardPaths::setTestModeEnabled(true);
+    setUpApplication();
     QVERIFY(dir.isValid());
 }
 
@@ -621,3 +606,4 @@ void TestMainWindow::geometryRemembered()
 
 QTEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"
+
