@@ -1,11 +1,100 @@
 #include "disc/discimage.h"
 #include "discbuilder.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <functional>
 #include <string>
+
+namespace {
+
+using DiscBuilder::Fill;
+
+constexpr qint64 MiB = 1024 * 1024;
+
+// The demo disc grown into everything an extraction meets: folders nested
+// five deep, an empty folder, empty files, a file of several 4 MiB chunks and
+// noise that deflate cannot shrink.
+DiscBuilder::Disc richDisc()
+{
+    DiscBuilder::Disc d = DiscBuilder::demoDisc();
+    d.size = 16 * MiB;
+    d.files.push_back({ "menu/empty.txt", "", 0, Fill::Text, 1, 0 });
+    d.files.push_back({ "deep/er/and/deeper/still/leaf.bin", "", 5000, Fill::Random, 11, 0 });
+    d.files.push_back({ "movies/intro.thp", "", 9 * MiB + 123, Fill::Random, 12, 0 });
+    d.files.push_back({ "zz/last.bin", "", 70000, Fill::Text, 13, 0 });
+    d.files.push_back({ "zz/empty.bin", "", 0, Fill::Text, 1, 0 });
+    return d;
+}
+
+// The demo disc with one more file listed last, whose data ends at the disc's end.
+DiscBuilder::Disc endingDisc()
+{
+    DiscBuilder::Disc d = DiscBuilder::demoDisc();
+    d.files.push_back({ "zz/last.bin", "", 200000, Fill::Text, 21, d.size - 200000 });
+    return d;
+}
+
+DiscBuilder::Disc withFile(const std::string &path, const std::string &contents = "x")
+{
+    DiscBuilder::Disc d = DiscBuilder::demoDisc();
+    d.files.push_back({ path, contents, 0, Fill::Text, 1, 0 });
+    return d;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+// Every folder and file under root, as sorted relative paths; hidden ones included.
+QStringList tree(const QString &root)
+{
+    QStringList found;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(root).relativeFilePath(it.next());
+    found.sort();
+    return found;
+}
+
+struct Run
+{
+    DiscImage::ExtractResult result = DiscImage::Failed;
+    QString error = QStringLiteral("untouched");
+    QList<QPair<qint64, qint64>> calls;
+};
+
+// Runs an extraction, recording every progress call; onCall may raise the
+// cancel flag or change the disk under the extraction.
+Run extractWith(const QString &image, const QString &target,
+                const std::function<void(int call, std::atomic<bool> &cancel)> &onCall = {},
+                bool cancelFirst = false)
+{
+    Run run;
+    std::atomic<bool> cancel{ cancelFirst };
+    const DiscImage::Progress progress = [&](qint64 done, qint64 total) {
+        run.calls.append({ done, total });
+        if (onCall)
+            onCall(int(run.calls.size()), cancel);
+    };
+    run.result = DiscImage::extract(image, target, progress, cancel, &run.error);
+    return run;
+}
+
+} // namespace
 
 class TestDiscImage : public QObject
 {
@@ -21,8 +110,35 @@ private slots:
     void inflateHook_data();
     void inflateHook();
 
+    void inspect_data();
+    void inspect();
+    void nameFiltersAreTheReadableContainers();
+    void defaultExtractDir();
+    void extractedGameId_data();
+    void extractedGameId();
+
+    void extractMatchesTheDisc_data();
+    void extractMatchesTheDisc();
+    void extractFails_data();
+    void extractFails();
+    void notEnoughFreeSpace();
+    void cancel_data();
+    void cancel();
+    void aFolderAppearingAtTheTargetIsKept();
+    void leftoverWorkingFolderIsReplaced();
+    void leftoverLinkIsNotFollowed();
+    void relativeTargetIsTheCurrentFolders();
+
 private:
     QString build(const char *name, const DiscBuilder::Disc &disc) const;
+    // Writes the disc once per name in the given form: plain, nkit, ciso,
+    // gcz, gcz-raw (every third block stored raw), rvz, wia, wii or psp.
+    QString image(const QString &name, const DiscBuilder::Disc &disc, const QString &kind = QStringLiteral("plain"));
+    QString bytes(const QString &name, const QByteArray &contents);
+    // A fresh folder for one case.
+    QString caseDir(const QString &name);
+
+    QSet<QString> m_images;
 
     QTemporaryDir m_dir;
 };
@@ -39,9 +155,63 @@ QString TestDiscImage::build(const char *name, const DiscBuilder::Disc &disc) co
     return path;
 }
 
+QString TestDiscImage::image(const QString &name, const DiscBuilder::Disc &disc, const QString &kind)
+{
+    const QString path = m_dir.filePath(QStringLiteral("images/") + name);
+    if (m_images.contains(path))
+        return path;
+    DiscBuilder::Disc d = disc;
+    d.nkit = d.nkit || kind == QLatin1String("nkit");
+    const DiscBuilder::Image built(d);
+    if (!built.isValid())
+        qFatal("bad fixture %s: %s", qPrintable(name), built.error().c_str());
+    const std::string file = path.toStdString();
+    std::string error;
+    bool ok = false;
+    if (kind == QLatin1String("plain") || kind == QLatin1String("nkit")) {
+        ok = DiscBuilder::writePlain(built, file, &error);
+    } else if (kind == QLatin1String("ciso")) {
+        ok = DiscBuilder::writeCiso(built, file, 0x8000, &error);
+    } else if (kind.startsWith(QLatin1String("gcz"))) {
+        DiscBuilder::GczOptions options;
+        options.rawEvery = kind == QLatin1String("gcz-raw") ? 3 : 0;
+        ok = DiscBuilder::writeGcz(built, file, options, &error);
+    } else if (kind == QLatin1String("rvz") || kind == QLatin1String("wia")) {
+        ok = DiscBuilder::writeWia(built, file, kind == QLatin1String("rvz"), &error);
+    } else if (kind == QLatin1String("wii")) {
+        ok = DiscBuilder::writeWii(file, &error);
+    } else if (kind == QLatin1String("psp")) {
+        ok = DiscBuilder::writePspCiso(file, &error);
+    }
+    if (!ok)
+        qFatal("fixture %s: %s", qPrintable(name), error.c_str());
+    m_images.insert(path);
+    return path;
+}
+
+QString TestDiscImage::bytes(const QString &name, const QByteArray &contents)
+{
+    const QString path = m_dir.filePath(QStringLiteral("images/") + name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(contents) != contents.size())
+        qFatal("fixture %s: %s", qPrintable(name), qPrintable(f.errorString()));
+    return path;
+}
+
+QString TestDiscImage::caseDir(const QString &name)
+{
+    static int serial = 0;
+    const QString path = m_dir.filePath(QStringLiteral("case%1 ").arg(++serial) + name);
+    if (!QDir().mkpath(path))
+        qFatal("cannot make %s", qPrintable(path));
+    return path;
+}
+
 void TestDiscImage::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("images"))));
+    QStandardPaths::setTestModeEnabled(true);
 }
 
 void TestDiscImage::reflow_data()
@@ -159,6 +329,543 @@ void TestDiscImage::inflateHook()
         QCOMPARE(len, size_t(decoded));
         QCOMPARE(out.left(decoded), QByteArray(decoded, 'k'));
     }
+}
+
+namespace {
+
+QPair<int, qint64> fileTotals(const DiscBuilder::Disc &disc)
+{
+    const DiscBuilder::Image built(disc);
+    QPair<int, qint64> totals{ 0, 0 };
+    for (const DiscBuilder::Placed &e : built.entries()) {
+        if (!e.isDir) {
+            ++totals.first;
+            totals.second += qint64(e.size);
+        }
+    }
+    return totals;
+}
+
+DiscBuilder::Disc renamed(DiscBuilder::Disc d, const std::string &id, const std::string &name)
+{
+    d.gameId = id;
+    d.name = name;
+    return d;
+}
+
+DiscBuilder::Disc commonIniAt(const std::string &path)
+{
+    DiscBuilder::Disc d = DiscBuilder::demoDisc();
+    d.files.front().path = path;
+    return d;
+}
+
+DiscBuilder::Disc patched(uint64_t offset, uint32_t value)
+{
+    DiscBuilder::Disc d = DiscBuilder::demoDisc();
+    const char bytes[4] = { char(value >> 24), char(value >> 16), char(value >> 8), char(value) };
+    d.patches.push_back({ offset, std::string(bytes, 4) });
+    return d;
+}
+
+// The 32-byte start of a disc: enough to be recognised, too short for its header.
+QByteArray headerStub()
+{
+    QByteArray b(32, '\0');
+    b.replace(0, 6, "GZ8E01");
+    b.replace(0x1C, 4, "\xC2\x33\x9F\x3D");
+    return b;
+}
+
+const QString msgUnsafe = QStringLiteral("The image names a file \"%1\", which cannot be written safely. No copy of this "
+                                         "game has one; the image is damaged or has been altered.");
+const QString msgTruncatedLast =
+    QStringLiteral("The image ends before the end of files/zz/last.bin. It is truncated or damaged.");
+
+qint64 chunkCount(const DiscBuilder::Image &built)
+{
+    const quint64 sizes[] = { 1088, 8192, built.apploaderSize(), built.dolSize(), built.fstSize() };
+    qint64 chunks = 0;
+    for (quint64 size : sizes)
+        chunks += qint64((size + 4 * MiB - 1) / (4 * MiB));
+    for (const DiscBuilder::Placed &e : built.entries())
+        chunks += qint64((e.size + 4 * MiB - 1) / (4 * MiB));
+    return chunks;
+}
+
+} // namespace
+
+void TestDiscImage::inspect_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("error"); // "<open>": the reader's own refusal
+    QTest::addColumn<QString>("gameId");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("nkit");
+    QTest::addColumn<int>("fileCount");
+    QTest::addColumn<qint64>("totalBytes");
+
+    const DiscBuilder::Disc demo = DiscBuilder::demoDisc();
+    const auto [files, total] = fileTotals(demo);
+    const QString name = QStringLiteral("Pellmell Derby");
+    const QString id = QStringLiteral("GZ8E01");
+    const QString none;
+
+    QTest::newRow("plain") << image("demo.iso", demo) << none << id << name << "raw" << false << files << total;
+    QTest::newRow("NKit") << image("demo-nkit.iso", demo, "nkit") << none << id << name << "raw" << true << files
+                          << total;
+    QTest::newRow("CISO") << image("demo.ciso", demo, "ciso") << none << id << name << "CISO" << false << files << total;
+    QTest::newRow("GCZ") << image("demo.gcz", demo, "gcz") << none << id << name << "GCZ" << false << files << total;
+    QTest::newRow("GCZ with raw blocks") << image("demo-raw.gcz", demo, "gcz-raw") << none << id << name << "GCZ"
+                                         << false << files << total;
+    QTest::newRow("European disc, upper-case COMMON.INI")
+        << image("pal.iso", renamed(commonIniAt("COMMON.INI"), "GZ8P01", "Pellmell Derby")) << none << "GZ8P01"
+        << name << "raw" << false << files << total;
+    QTest::newRow("name padded with spaces")
+        << image("padded.iso", renamed(demo, "GZ8J01", "  Pellmell Derby \t")) << none << "GZ8J01" << name << "raw"
+        << false << files << total;
+    const std::string longName(70, 'N');
+    QTest::newRow("name filling the whole field")
+        << image("longname.iso", renamed(demo, "GZ8E01", longName)) << none << id << QString(64, QLatin1Char('N'))
+        << "raw" << false << files << total;
+
+    QTest::newRow("common.ini only in a sub-folder")
+        << image("subfolder.iso", commonIniAt("data/common.ini"))
+        << "This is a readable disc image, but of another game (Pellmell Derby)." << id << name << "raw" << false
+        << files << total;
+    QTest::newRow("another game") << image("other.iso", renamed(demo, "GALE01", "Super Smash"))
+                                  << "This is a readable disc image, but of another game (Super Smash)."
+                                  << "GALE01" << "Super Smash" << "raw" << false << files << total;
+    QTest::newRow("another game without a name")
+        << image("other-noname.iso", renamed(demo, "GALE01", ""))
+        << "This is a readable disc image, but of another game (GALE01)." << "GALE01" << QString() << "raw" << false
+        << files << total;
+    QTest::newRow("lower-case ID") << image("lower.iso", renamed(demo, "gz8e01", "Pellmell Derby"))
+                                   << "This is a readable disc image, but of another game (Pellmell Derby)."
+                                   << "gz8e01" << name << "raw" << false << files << total;
+    QTest::newRow("damaged file table")
+        << image("badfst.iso", patched(0x428, 11))
+        << "That image's file table is not a sane size, so it is damaged or is not a GameCube disc." << id << name
+        << "raw" << false << 0 << qint64(0);
+    QTest::newRow("header cut short") << bytes("stub.iso", headerStub())
+                                      << "The image could not be read past its header." << none << none << none
+                                      << false << 0 << qint64(0);
+
+    QTest::newRow("missing") << m_dir.filePath("images/nothing.iso") << "There is no such file." << none << none
+                             << none << false << 0 << qint64(0);
+    QTest::newRow("folder") << m_dir.filePath("images") << "That is a folder, not a disc image." << none << none
+                            << none << false << 0 << qint64(0);
+    QByteArray gcz = readFile(image("demo.gcz", demo, "gcz"));
+    const QList<QPair<const char *, QString>> refused{
+        { "RVZ", image("demo.rvz", demo, "rvz") },
+        { "WIA", image("demo.wia", demo, "wia") },
+        { "Wii", image("wii.iso", demo, "wii") },
+        { "PSP CISO", image("psp.ciso", demo, "psp") },
+        { "31 bytes", bytes("tiny.iso", headerStub().left(31)) },
+        { "not an image", bytes("notes.iso", QByteArray(4096, 'x')) },
+        { "GCZ cut inside its block table", bytes("cut.gcz", gcz.left(40)) },
+    };
+    for (const auto &[tag, path] : refused)
+        QTest::newRow(tag) << path << "<open>" << none << none << none << false << 0 << qint64(0);
+}
+
+void TestDiscImage::inspect()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, error);
+    QFETCH(QString, gameId);
+    QFETCH(QString, title);
+    QFETCH(QString, format);
+    QFETCH(bool, nkit);
+    QFETCH(int, fileCount);
+    QFETCH(qint64, totalBytes);
+
+    if (error == QLatin1String("<open>")) {
+        QVERIFY(!DiscImage::open(path, &error));
+        QVERIFY(!error.isEmpty());
+    }
+    const DiscImage::Info info = DiscImage::inspect(path);
+    QCOMPARE(info.error, error);
+    QCOMPARE(info.usable, error.isEmpty());
+    QCOMPARE(info.gameId, gameId);
+    QCOMPARE(info.title, title);
+    QCOMPARE(info.format, format);
+    QCOMPARE(info.nkit, nkit);
+    QCOMPARE(info.fileCount, fileCount);
+    QCOMPARE(info.totalBytes, totalBytes);
+}
+
+void TestDiscImage::nameFiltersAreTheReadableContainers()
+{
+    QCOMPARE(DiscImage::nameFilters(), QStringList({ "*.iso", "*.gcm", "*.ciso", "*.gcz" }));
+}
+
+void TestDiscImage::defaultExtractDir()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    QVERIFY(base.contains(QLatin1String(".qttest")));
+    QCOMPARE(DiscImage::defaultExtractDir(QStringLiteral("GZ8E01")), base + "/Pellmell Derby/Game Data/GZ8E01");
+}
+
+void TestDiscImage::extractedGameId_data()
+{
+    QTest::addColumn<QByteArray>("boot"); // "<none>": no sys/boot.bin
+    QTest::addColumn<QString>("id");      // empty: a null answer
+
+    QTest::newRow("a whole header") << QByteArray("GZ8P01").append(1082, '\0') << "GZ8P01";
+    QTest::newRow("exactly six bytes") << QByteArray("GZ8J01") << "GZ8J01";
+    QTest::newRow("five bytes") << QByteArray("GZ8E0") << QString();
+    QTest::newRow("another game") << QByteArray("GALE01").append(1082, '\0') << QString();
+    QTest::newRow("lower case") << QByteArray("gz8e01").append(1082, '\0') << QString();
+    QTest::newRow("no boot.bin") << QByteArray("<none>") << QString();
+}
+
+void TestDiscImage::extractedGameId()
+{
+    QFETCH(QByteArray, boot);
+    QFETCH(QString, id);
+    const QString dir = caseDir(QStringLiteral("extracted"));
+    QVERIFY(QDir().mkpath(dir + "/files") && QDir().mkpath(dir + "/sys"));
+    if (boot != "<none>") {
+        QFile f(dir + "/sys/boot.bin");
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(boot) == boot.size());
+    }
+    const QString got = DiscImage::extractedGameId(dir + "/files");
+    QCOMPARE(got, id);
+    QCOMPARE(got.isNull(), id.isEmpty());
+    QVERIFY(DiscImage::extractedGameId(QString()).isNull());
+}
+
+void TestDiscImage::extractMatchesTheDisc_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : { "plain", "nkit", "ciso", "gcz", "gcz-raw" })
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+void TestDiscImage::extractMatchesTheDisc()
+{
+    QFETCH(QString, kind);
+    DiscBuilder::Disc disc = richDisc();
+    const QString path = image("rich." + kind, disc, kind);
+    disc.nkit = kind == QLatin1String("nkit");
+    const DiscBuilder::Image built(disc);
+
+    // The parent folders do not exist yet either.
+    const QString target = caseDir(kind) + "/Pellmell Derby/Game Data/GZ8E01";
+    const Run run = extractWith(path, target);
+    QCOMPARE(run.result, DiscImage::Done);
+    QCOMPARE(run.error, QStringLiteral("untouched"));
+    QVERIFY(!QFileInfo::exists(DiscImage::workingDir(target)));
+
+    struct Want
+    {
+        QString name;
+        quint64 offset, size;
+    };
+    QList<Want> wanted{
+        { "sys/boot.bin", 0, 1088 },
+        { "sys/bi2.bin", 1088, 8192 },
+        { "sys/apploader.img", 0x2440, built.apploaderSize() },
+        { "sys/main.dol", built.dolOffset(), built.dolSize() },
+        { "sys/fst.bin", built.fstOffset(), built.fstSize() },
+    };
+    QStringList names{ "files", "sys" };
+    for (const DiscBuilder::Placed &e : built.entries()) {
+        names << "files/" + QString::fromStdString(e.path);
+        if (!e.isDir)
+            wanted.append({ names.last(), e.offset, e.size });
+    }
+    qint64 total = 0;
+    for (const Want &w : wanted) {
+        names << w.name;
+        total += qint64(w.size);
+        const QByteArray expected = QByteArray::fromStdString(built.read(w.offset, size_t(w.size)));
+        QVERIFY2(readFile(target + "/" + w.name) == expected, qPrintable(w.name));
+    }
+    names.removeDuplicates();
+    names.sort();
+    QCOMPARE(tree(target), names);
+
+    // One call per chunk of at most 4 MiB, counting up to the total.
+    QCOMPARE(run.calls.size(), chunkCount(built));
+    QCOMPARE(run.calls.last(), qMakePair(total, total));
+    for (qsizetype i = 0; i < run.calls.size(); ++i) {
+        QCOMPARE(run.calls[i].second, total);
+        QVERIFY(run.calls[i].first > (i ? run.calls[i - 1].first : 0));
+    }
+}
+
+void TestDiscImage::extractFails_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("setup");   // what stands in the way before the run
+    QTest::addColumn<QString>("message"); // %T target, %W working folder, %P parent; "<open>" the reader's refusal
+    QTest::addColumn<bool>("parentMade");  // the run got as far as making the target's parent
+
+    const DiscBuilder::Disc demo = DiscBuilder::demoDisc();
+    const QString plain = image("demo.iso", demo);
+    const QString none;
+
+    QTest::newRow("missing file") << m_dir.filePath("images/nothing.iso") << none << "There is no such file." << false;
+    QTest::newRow("folder") << m_dir.filePath("images") << none << "That is a folder, not a disc image." << false;
+    QTest::newRow("another game's disc") << image("other.iso", renamed(demo, "GALE01", "Super Smash")) << none
+                                         << "This is a readable disc image, but of another game (Super Smash)."
+                                         << false;
+    QTest::newRow("lower-case ID") << image("lower.iso", renamed(demo, "gz8e01", "Pellmell Derby")) << none
+                                   << "This is a readable disc image, but of another game (Pellmell Derby)." << false;
+    QTest::newRow("common.ini only in a sub-folder")
+        << image("subfolder.iso", commonIniAt("data/common.ini")) << none
+        << "This is a readable disc image, but of another game (Pellmell Derby)." << false;
+    const QByteArray gcz = readFile(image("demo.gcz", demo, "gcz"));
+    const QList<QPair<const char *, QString>> refused{
+        { "RVZ", image("demo.rvz", demo, "rvz") },
+        { "WIA", image("demo.wia", demo, "wia") },
+        { "Wii", image("wii.iso", demo, "wii") },
+        { "PSP CISO", image("psp.ciso", demo, "psp") },
+        { "31 bytes", bytes("tiny.iso", headerStub().left(31)) },
+        { "not an image", bytes("notes.iso", QByteArray(4096, 'x')) },
+        { "GCZ cut inside its block table", bytes("cut.gcz", gcz.left(40)) },
+    };
+    for (const auto &[tag, path] : refused)
+        QTest::newRow(tag) << path << none << "<open>" << false;
+    QTest::newRow("header cut short") << bytes("stub.iso", headerStub()) << none
+                                      << "The image could not be read past its header." << false;
+    QTest::newRow("damaged file table")
+        << image("badfst.iso", patched(0x428, 11)) << none
+        << "That image's file table is not a sane size, so it is damaged or is not a GameCube disc." << false;
+
+    const DiscBuilder::Image demoBuilt(demo);
+    QTest::newRow("program far too large")
+        << image("bigdol.iso", patched(demoBuilt.dolOffset() + 0x90, 0x04000000)) << none
+        << "The image's header describes a program far larger than this game's. It is damaged." << false;
+    QTest::newRow("apploader far too large")
+        << image("bigapploader.iso", patched(0x2440 + 0x14, 0x01000000)) << none
+        << "The image's header describes a program far larger than this game's. It is damaged." << false;
+    QTest::newRow("program header past the end") << image("lostdol.iso", patched(0x420, 0x7FFFFF00)) << none
+                                                 << "The image could not be read past its header." << false;
+
+    // A part-downloaded image: the last file's data runs past the end.
+    for (const char *kind : { "plain", "ciso", "gcz" }) {
+        const QString whole = image(QStringLiteral("ending.") + kind, endingDisc(), QString::fromLatin1(kind));
+        QByteArray cut = readFile(whole);
+        cut.chop(30000);
+        QTest::newRow(qPrintable(QStringLiteral("truncated %1").arg(kind)))
+            << bytes(QStringLiteral("truncated.") + kind, cut) << none << msgTruncatedLast << true;
+    }
+
+    const QList<QPair<std::string, QString>> unsafe{
+        { "../escape.bin", ".." },
+        { "./here.bin", "." },
+        { "drive:file.bin", "drive:file.bin" },
+        { "dir\\evil.bin", "dir\\evil.bin" },
+        { "a//b.bin", "a/" },
+        { "/rooted.bin", "" },
+        { "bell\x07.bin", "bell\x07.bin" },
+        { "delete\x7F.bin", "delete\x7F.bin" },
+        { "caf\xE9.bin", QStringLiteral("caf\u00E9.bin") },
+    };
+    for (const auto &[name, shown] : unsafe)
+        QTest::newRow(qPrintable("unsafe name " + QString::fromLatin1(name.c_str()).toLatin1().toPercentEncoding()))
+            << image("unsafe " + QString::fromLatin1(QByteArray::fromStdString(name).toHex()) + ".iso", withFile(name))
+            << none << msgUnsafe.arg(shown) << false;
+
+    DiscBuilder::Disc twice = withFile("dup.bin", "one");
+    twice.files.push_back({ "dup.bin", "two", 0, Fill::Text, 1, 0 });
+    QTest::newRow("one file listed twice") << image("twice.iso", twice) << none
+                                           << "Could not write %W/files/dup.bin: File exists" << true;
+    DiscBuilder::Disc clash = withFile("x", "a file");
+    clash.files.push_back({ "x/y.bin", "in a folder", 0, Fill::Text, 1, 0 });
+    QTest::newRow("a file and a folder of one name") << image("clash.iso", clash) << none
+                                                     << "Could not create %W/files/x." << true;
+
+    const QString exists = QStringLiteral("%T already exists. Extracting only ever writes a new folder.");
+    QTest::newRow("target is an empty folder") << plain << "empty folder" << exists << true;
+    QTest::newRow("target is a file") << plain << "file" << exists << true;
+    QTest::newRow("target is a dangling link") << plain << "dangling link" << exists << true;
+    QTest::newRow("parent cannot be created") << plain << "file in the way" << "Could not create %P." << false;
+}
+
+void TestDiscImage::extractFails()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, setup);
+    QFETCH(QString, message);
+    QFETCH(bool, parentMade);
+
+    const QString dir = caseDir(QStringLiteral("fails"));
+    const QString parent = dir + "/parent";
+    const QString target = parent + "/target";
+    const QString work = DiscImage::workingDir(target);
+    auto writeKeep = [](const QString &file) {
+        QFile f(file);
+        return f.open(QIODevice::WriteOnly) && f.write("keep") == 4;
+    };
+    if (setup == QLatin1String("empty folder")) {
+        QVERIFY(QDir().mkpath(target));
+    } else if (setup == QLatin1String("file")) {
+        QVERIFY(QDir().mkpath(parent) && writeKeep(target));
+    } else if (setup == QLatin1String("dangling link")) {
+        QVERIFY(QDir().mkpath(parent) && QFile::link(dir + "/nowhere", target));
+    } else if (setup == QLatin1String("file in the way")) {
+        QVERIFY(writeKeep(parent));
+    }
+    const QStringList before = tree(dir);
+
+    if (message == QLatin1String("<open>"))
+        QVERIFY(!DiscImage::open(path, &message));
+    message.replace("%T", QDir::toNativeSeparators(target))
+        .replace("%W", QDir::toNativeSeparators(work))
+        .replace("%P", QDir::toNativeSeparators(parent));
+
+    const Run run = extractWith(path, target);
+    QCOMPARE(run.result, DiscImage::Failed);
+    QCOMPARE(run.error, message);
+    QVERIFY(!QFileInfo::exists(work));
+    // Nothing of the run is left; what stood there before is untouched.
+    if (setup.isEmpty())
+        QCOMPARE(tree(dir), parentMade ? QStringList{ "parent" } : QStringList());
+    else
+        QCOMPARE(tree(dir), before);
+    if (setup == QLatin1String("file") || setup == QLatin1String("file in the way"))
+        QCOMPARE(readFile(setup == QLatin1String("file") ? target : parent), QByteArray("keep"));
+}
+
+void TestDiscImage::notEnoughFreeSpace()
+{
+    // Files that claim far more than any drive holds; their data (zeros past
+    // the file table) is never read.
+    DiscBuilder::Disc d = DiscBuilder::demoDisc();
+    for (int i = 0; i < 60000; ++i)
+        d.files.push_back({ "huge/f" + std::to_string(i), "", 0xFFFFFFFFull, Fill::Zero, 1, 0x300000 });
+    const QString path = image("huge.iso", d);
+    const DiscBuilder::Image built(d);
+    const qint64 total = 1088 + 8192 + built.apploaderSize() + built.dolSize() + built.fstSize() + fileTotals(d).second;
+
+    const QString dir = caseDir(QStringLiteral("space"));
+    const QStorageInfo storage(dir);
+    if (!storage.isValid() || storage.bytesAvailable() < 0 || storage.bytesAvailable() >= total)
+        QSKIP("the temporary folder's drive reports no free space or more than 240 TiB");
+    const Run run = extractWith(path, dir + "/target");
+    QCOMPARE(run.result, DiscImage::Failed);
+    const QRegularExpression pattern(QStringLiteral(
+        "^There is not enough free space there: the game's files need (\\d+) MB and the drive has (\\d+) MB free\\.$"));
+    const QRegularExpressionMatch match = pattern.match(run.error);
+    QVERIFY2(match.hasMatch(), qPrintable(run.error));
+    QCOMPARE(match.captured(1).toLongLong(), (total + MiB - 1) / MiB);
+    QVERIFY(qAbs(match.captured(2).toLongLong() - QStorageInfo(dir).bytesAvailable() / MiB) < 1024);
+    QVERIFY(run.calls.isEmpty());
+    QCOMPARE(tree(dir), QStringList());
+}
+
+void TestDiscImage::cancel_data()
+{
+    QTest::addColumn<QString>("when");
+    for (const char *when : { "before the first chunk", "in the middle", "before the last chunk", "after the last chunk" })
+        QTest::newRow(when) << QString::fromLatin1(when);
+}
+
+void TestDiscImage::cancel()
+{
+    QFETCH(QString, when);
+    const DiscBuilder::Disc disc = richDisc();
+    const QString path = image("rich.plain", disc);
+    const int chunks = int(chunkCount(DiscBuilder::Image(disc)));
+    // The flag is raised in the progress call of this chunk, so the check
+    // before the next one sees it; 0 raises it before the run.
+    const int raiseAt = when.startsWith(QLatin1String("before the first")) ? 0
+        : when == QLatin1String("in the middle")                          ? chunks / 2
+        : when.startsWith(QLatin1String("before the last"))               ? chunks - 1
+                                                                          : chunks;
+    const QString dir = caseDir(QStringLiteral("cancel"));
+    const QString target = dir + "/target";
+    const Run run = extractWith(
+        path, target,
+        [raiseAt](int call, std::atomic<bool> &cancel) {
+            if (call == raiseAt)
+                cancel = true;
+        },
+        raiseAt == 0);
+
+    if (raiseAt == chunks) {
+        // Nothing is left to stop once the last byte is written.
+        QCOMPARE(run.result, DiscImage::Done);
+        QVERIFY(QFileInfo::exists(target + "/files/zz/empty.bin"));
+        return;
+    }
+    QCOMPARE(run.result, DiscImage::Cancelled);
+    QCOMPARE(run.error, QStringLiteral("untouched"));
+    QCOMPARE(run.calls.size(), raiseAt);
+    QCOMPARE(tree(dir), QStringList());
+}
+
+void TestDiscImage::aFolderAppearingAtTheTargetIsKept()
+{
+    const QString dir = caseDir(QStringLiteral("appearing"));
+    const QString target = dir + "/target";
+    const Run run = extractWith(image("demo.iso", DiscBuilder::demoDisc()), target,
+                                [&target](int call, std::atomic<bool> &) {
+                                    if (call == 1)
+                                        QDir().mkpath(target);
+                                });
+    QCOMPARE(run.result, DiscImage::Failed);
+    QCOMPARE(run.error, "Could not move the extracted files into " + QDir::toNativeSeparators(target) + ".");
+    QCOMPARE(tree(dir), QStringList{ "target" });
+}
+
+void TestDiscImage::leftoverWorkingFolderIsReplaced()
+{
+    const DiscBuilder::Disc disc = DiscBuilder::demoDisc();
+    const QString dir = caseDir(QStringLiteral("leftover"));
+    const QString target = dir + "/GZ8E01";
+    const QString work = DiscImage::workingDir(target);
+    QCOMPARE(work, dir + "/.GZ8E01.extracting");
+    QVERIFY(QDir().mkpath(work + "/files/stale") && QDir().mkpath(work + "/sys"));
+    for (const char *name : { "/files/common.ini", "/files/stale/old.bin", "/sys/boot.bin" }) {
+        QFile f(work + name);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("stale") == 5);
+    }
+    const Run run = extractWith(image("demo.iso", disc), target);
+    QCOMPARE(run.result, DiscImage::Done);
+    QVERIFY(!QFileInfo::exists(work));
+    QVERIFY(!QFileInfo::exists(target + "/files/stale"));
+    QCOMPARE(readFile(target + "/files/common.ini"), QByteArray::fromStdString(disc.files.front().contents));
+    QCOMPARE(readFile(target + "/sys/boot.bin").left(6), QByteArray("GZ8E01"));
+}
+
+void TestDiscImage::leftoverLinkIsNotFollowed()
+{
+    const QString dir = caseDir(QStringLiteral("link"));
+    const QString target = dir + "/GZ8E01";
+    QVERIFY(QDir().mkpath(dir + "/precious"));
+    QFile keep(dir + "/precious/keep.txt");
+    QVERIFY(keep.open(QIODevice::WriteOnly) && keep.write("keep") == 4);
+    keep.close();
+    QVERIFY(QFile::link(dir + "/precious", DiscImage::workingDir(target)));
+
+    const Run run = extractWith(image("demo.iso", DiscBuilder::demoDisc()), target);
+    QCOMPARE(run.result, DiscImage::Done);
+    QCOMPARE(readFile(dir + "/precious/keep.txt"), QByteArray("keep"));
+    QVERIFY(!QFileInfo(DiscImage::workingDir(target)).isSymLink());
+    QVERIFY(QFileInfo::exists(target + "/sys/fst.bin"));
+}
+
+void TestDiscImage::relativeTargetIsTheCurrentFolders()
+{
+    const QString dir = caseDir(QStringLiteral("relative"));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir));
+    const QString path = image("demo.iso", DiscBuilder::demoDisc());
+    const Run first = extractWith(path, QStringLiteral("sub/../game"));
+    const Run again = extractWith(path, QStringLiteral("./game"));
+    QVERIFY(QDir::setCurrent(before));
+    QCOMPARE(first.result, DiscImage::Done);
+    QCOMPARE(tree(dir).first(), QStringLiteral("game"));
+    QVERIFY(QFileInfo::exists(dir + "/game/sys/boot.bin"));
+    QCOMPARE(again.result, DiscImage::Failed);
+    QCOMPARE(again.error, QDir::toNativeSeparators(dir + "/game")
+                              + " already exists. Extracting only ever writes a new folder.");
 }
 
 QTEST_APPLESS_MAIN(TestDiscImage)

@@ -1,4 +1,5 @@
 #include "app/cmdline.h"
+#include "app/disctools.h"
 #include "app/infomodes.h"
 #include "app/out.h"
 #include "app/windowmodes.h"
@@ -90,9 +91,9 @@ int main(int argc, char *argv[])
     case Mode::Langs:
         return checkCatalogues();
     case Mode::Inspect:
-        return notBuiltYet("--inspect");
+        return inspectImage(cl.inspectImage);
     case Mode::Extract:
-        return notBuiltYet("--extract");
+        return extractImage(cl.extractImage, cl.extractDir);
     case Mode::SelftestExtract:
         return notBuiltYet("--selftest-extract");
     default:

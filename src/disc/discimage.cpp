@@ -1,10 +1,14 @@
 #include "disc/discimage.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include <zlib.h>
 
 #include <climits>
+#include <cstring>
 
 // The reader's inflate hook. The output is bounded by the block size up front:
 // a hostile block of a few megabytes can decode to gigabytes, and a decoder
@@ -74,4 +78,84 @@ bool DiscImage::walk(PortDisc *disc, QList<Entry> &entries, QString *error)
     if (error)
         *error = reflow(message);
     return false;
+}
+
+DiscImage::Info DiscImage::inspect(const QString &path)
+{
+    Info info;
+    const QFileInfo file(path);
+    if (!file.exists()) {
+        info.error = tr("There is no such file.");
+        return info;
+    }
+    // Anything but a regular file (a folder, a pipe, a device) is refused here:
+    // opening a pipe would wait for a writer that never comes.
+    if (!file.isFile()) {
+        info.error = tr("That is a folder, not a disc image.");
+        return info;
+    }
+    PortDisc *disc = open(path, &info.error);
+    if (!disc)
+        return info;
+
+    char header[544];
+    if (port_disc_read(disc, header, sizeof header, 0) != qint64(sizeof header)) {
+        info.error = tr("The image could not be read past its header.");
+        port_disc_close(disc);
+        return info;
+    }
+    info.format = QString::fromLatin1(port_disc_format(disc));
+    info.gameId = QString::fromLatin1(header, 6);
+    const char *name = header + 0x20;
+    info.title = QString::fromLatin1(name, qsizetype(qstrnlen(name, 64))).trimmed();
+    info.nkit = memcmp(header + 0x200, "NKIT", 4) == 0;
+
+    QList<Entry> entries;
+    if (!walk(disc, entries, &info.error)) {
+        port_disc_close(disc);
+        return info;
+    }
+    bool hasCommonIni = false;
+    for (const Entry &entry : entries) {
+        if (entry.isDir)
+            continue;
+        ++info.fileCount;
+        info.totalBytes += entry.size;
+        // Only at the root, and the disc's own case may differ.
+        if (entry.path.toLower() == "common.ini")
+            hasCommonIni = true;
+    }
+    if (info.gameId.startsWith(QLatin1String("GZ8")) && hasCommonIni)
+        info.usable = true;
+    else
+        info.error = tr("This is a readable disc image, but of another game (%1).")
+                         .arg(info.title.isEmpty() ? info.gameId : info.title);
+    port_disc_close(disc);
+    return info;
+}
+
+QStringList DiscImage::nameFilters()
+{
+    return { QStringLiteral("*.iso"), QStringLiteral("*.gcm"), QStringLiteral("*.ciso"), QStringLiteral("*.gcz") };
+}
+
+QString DiscImage::defaultExtractDir(const QString &gameId)
+{
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty())
+        base = QDir::homePath();
+    return QDir::cleanPath(base + QLatin1String("/Pellmell Derby/Game Data/") + gameId);
+}
+
+QString DiscImage::extractedGameId(const QString &filesDir)
+{
+    if (filesDir.isEmpty())
+        return QString();
+    QFile boot(QDir(filesDir).filePath(QStringLiteral("../sys/boot.bin")));
+    if (!boot.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray id = boot.read(6);
+    if (id.size() != 6 || !id.startsWith("GZ8"))
+        return QString();
+    return QString::fromLatin1(id);
 }

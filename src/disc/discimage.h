@@ -7,9 +7,14 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
 
 // The Qt side of the disc layer: opens and walks images through the C reader
-// and turns its messages into display text.
+// and turns its messages into display text, says whether an image is this
+// game's, and copies a disc out into a folder.
 class DiscImage
 {
     Q_DECLARE_TR_FUNCTIONS(DiscImage)
@@ -23,6 +28,53 @@ public:
         quint32 size = 0;   // 0 for a folder
         bool isDir = false;
     };
+
+    // What an inspection found. Fields are filled in this order, so one that
+    // stops early leaves the later ones at their defaults.
+    struct Info
+    {
+        bool usable = false;  // a readable disc of this game
+        QString error;        // why not, as a sentence for the user; empty when usable
+        QString gameId;       // the first 6 header bytes
+        QString title;        // the internal game name
+        QString format;       // "raw", "CISO" or "GCZ"
+        bool nkit = false;
+        int fileCount = 0;    // files only, folders not counted
+        qint64 totalBytes = 0;
+    };
+
+    // Callers treat anything but Done as a run that left no folder behind.
+    enum ExtractResult { Done = 0, Cancelled = 1, Failed = 2 };
+
+    // Called on the extracting thread after every chunk: bytes written so far, total.
+    using Progress = std::function<void(qint64 done, qint64 total)>;
+
+    // Whether the file is a readable disc of this game (its ID begins "GZ8" and
+    // its table has a common.ini at the root), and what it holds. Every problem
+    // ends up in Info::error.
+    static Info inspect(const QString &path);
+
+    // The file-dialog patterns of the containers that can be read.
+    static QStringList nameFilters();
+
+    // Where a disc with this ID is extracted unless the user says otherwise.
+    static QString defaultExtractDir(const QString &gameId);
+
+    // The disc ID recorded beside an extraction's files folder (its
+    // ../sys/boot.bin), or a null string when there is none of this game.
+    static QString extractedGameId(const QString &filesDir);
+
+    // Copies the disc's system areas to sys/ and its files to files/ inside the
+    // new folder targetDir, which must not exist. Everything is written into a
+    // hidden sibling working folder that takes the target's name only once
+    // complete; on Failed or Cancelled neither is left. cancel is read before
+    // every chunk; progress may be empty. *error (may be null) receives the
+    // message on Failed only.
+    static ExtractResult extract(const QString &image, const QString &targetDir, const Progress &progress,
+                                 const std::atomic<bool> &cancel, QString *error);
+
+    // The hidden working folder extract uses for a target folder.
+    static QString workingDir(const QString &targetDir);
 
     // Opens the image; null on failure with the reader's reflowed message in
     // *error (error may be null). The caller closes the handle with port_disc_close.

@@ -1,0 +1,361 @@
+#include "disc/discimage.h"
+#include "discbuilder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <string>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+using DiscBuilder::Fill;
+
+const QByteArray nkitNotice =
+    "[port] disc: NKit-processed image, the disc's padding was removed and rebuilt.\n"
+    "[port] disc: the filesystem is complete, so it is read as an ordinary image.\n";
+
+struct Run
+{
+    int code = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+void quietEnvironment(QProcess &p)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    env.remove(QStringLiteral("LANGUAGE"));
+    env.remove(QStringLiteral("LC_ALL"));
+    p.setProcessEnvironment(env);
+}
+
+Run finish(QProcess &p)
+{
+    if (!p.waitForFinished(120000)) {
+        p.kill();
+        p.waitForFinished();
+        return {};
+    }
+    return { p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+             p.readAllStandardError() };
+}
+
+Run runTool(const QStringList &args, const QString &workingDir = QString(),
+            const std::function<void()> &inChild = {})
+{
+    QProcess p;
+    quietEnvironment(p);
+    if (!workingDir.isEmpty())
+        p.setWorkingDirectory(workingDir);
+    if (inChild)
+        p.setChildProcessModifier(inChild);
+    p.start(QStringLiteral(PM_EXECUTABLE), args);
+    return finish(p);
+}
+
+// Every folder and file under root, hidden ones included.
+QStringList tree(const QString &root)
+{
+    QStringList found;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(root).relativeFilePath(it.next());
+    found.sort();
+    return found;
+}
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+class TestDiscTools : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void inspect_data();
+    void inspect();
+    void extractPrintsTensAndTheFolder();
+    void extractOfOneBigFileShowsOnlyTheEnd();
+    void extractRefuses_data();
+    void extractRefuses();
+    void fileSizeLimitInTheMiddle();
+    void smallFileSystem_data();
+    void smallFileSystem();
+
+private:
+    QString image(const QString &name, DiscBuilder::Disc disc, const QString &kind = QStringLiteral("plain"));
+    QString caseDir();
+
+    QTemporaryDir m_dir;
+};
+
+QString TestDiscTools::image(const QString &name, DiscBuilder::Disc disc, const QString &kind)
+{
+    const QString path = m_dir.filePath(name);
+    if (QFile::exists(path))
+        return path;
+    disc.nkit = disc.nkit || kind.startsWith(QLatin1String("nkit"));
+    const DiscBuilder::Image built(disc);
+    if (!built.isValid())
+        qFatal("bad fixture %s: %s", qPrintable(name), built.error().c_str());
+    std::string error;
+    bool ok;
+    if (kind.endsWith(QLatin1String("gcz")))
+        ok = DiscBuilder::writeGcz(built, path.toStdString(), DiscBuilder::GczOptions(), &error);
+    else if (kind == QLatin1String("rvz"))
+        ok = DiscBuilder::writeWia(built, path.toStdString(), true, &error);
+    else
+        ok = DiscBuilder::writePlain(built, path.toStdString(), &error);
+    if (!ok)
+        qFatal("fixture %s: %s", qPrintable(name), error.c_str());
+    return path;
+}
+
+QString TestDiscTools::caseDir()
+{
+    static int serial = 0;
+    const QString path = m_dir.filePath(QStringLiteral("case %1").arg(++serial));
+    if (!QDir().mkpath(path))
+        qFatal("cannot make %s", qPrintable(path));
+    return path;
+}
+
+void TestDiscTools::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+void TestDiscTools::inspect_data()
+{
+    QTest::addColumn<QString>("arg");
+    QTest::addColumn<QByteArray>("expected"); // after the image line
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("nkit");
+
+    DiscBuilder::Disc pal = DiscBuilder::demoDisc();
+    pal.gameId = "GZ8P01";
+    image("demo.iso", DiscBuilder::demoDisc());
+    QTest::newRow("usable, by a relative path") << "./demo.iso"
+                                                << QByteArray("disc:    GZ8E01  Pellmell Derby\n"
+                                                              "format:  raw\n"
+                                                              "files:   9, 426304 bytes\n"
+                                                              "usable\n")
+                                                << 0 << false;
+    QTest::newRow("European GCZ, NKit-processed")
+        << image("pal.gcz", pal, "nkit gcz")
+        << QByteArray("disc:    GZ8P01  Pellmell Derby\n"
+                      "format:  GCZ (NKit)\n"
+                      "files:   9, 426304 bytes\n"
+                      "usable\n")
+        << 0 << true;
+    QTest::newRow("missing file") << m_dir.filePath("nothing.iso")
+                                  << QByteArray("NOT USABLE: There is no such file.\n") << 1 << false;
+    DiscBuilder::Disc other = DiscBuilder::demoDisc();
+    other.gameId = "GALE01";
+    other.name = "Super Smash";
+    QTest::newRow("another game") << image("other.iso", other)
+                                  << QByteArray("disc:    GALE01  Super Smash\n"
+                                                "format:  raw\n"
+                                                "files:   9, 426304 bytes\n"
+                                                "NOT USABLE: This is a readable disc image, but of another game "
+                                                "(Super Smash).\n")
+                                  << 1 << false;
+    QTest::newRow("RVZ") << image("demo.rvz", DiscBuilder::demoDisc(), "rvz")
+                         << QByteArray("NOT USABLE: That is a .rvz disc image, which this port cannot read.\n"
+                                       "RVZ and WIA store the disc re-encoded, zstd, LZMA and bzip2 blocks, with "
+                                       "the layout rebuilt around the partitions; which is a much larger reader "
+                                       "than the three formats here put together.\n"
+                                       "Convert it to a plain .iso first. In Dolphin: right-click the game, "
+                                       "Convert File Format..., and set Format to ISO.\n")
+                         << 1 << false;
+}
+
+void TestDiscTools::inspect()
+{
+    QFETCH(QString, arg);
+    QFETCH(QByteArray, expected);
+    QFETCH(int, code);
+    QFETCH(bool, nkit);
+    const Run r = runTool({ QStringLiteral("--inspect"), arg }, m_dir.path());
+    QCOMPARE(r.out, "image:   " + native(arg).toUtf8() + '\n' + expected);
+    QCOMPARE(r.code, code);
+    QCOMPARE(r.err, nkit ? nkitNotice : QByteArray());
+}
+
+void TestDiscTools::extractPrintsTensAndTheFolder()
+{
+    const QString dir = caseDir();
+    const QString path = image("demo.iso", DiscBuilder::demoDisc());
+    const Run r = runTool({ QStringLiteral("--extract"), path, QStringLiteral("out/game") }, dir);
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.err, QByteArray());
+    QList<QByteArray> lines = r.out.split('\n');
+    QCOMPARE(lines.takeLast(), QByteArray());
+    QCOMPARE(lines.takeLast(), QByteArray("extracted to out/game"));
+    QCOMPARE(lines.last(), QByteArray("100%"));
+    // One line per tens digit reached, in order.
+    int lastTens = 0;
+    for (const QByteArray &line : lines) {
+        QVERIFY2(line.endsWith('%'), line.constData());
+        const int percent = line.chopped(1).toInt();
+        QVERIFY2(percent >= 10 && percent / 10 > lastTens, line.constData());
+        lastTens = percent / 10;
+    }
+    QVERIFY(QFile::exists(dir + "/out/game/files/stages/pitch/grass.tpl"));
+    // No working folder beside it.
+    QCOMPARE(QDir(dir + "/out").entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{ "game" });
+    QVERIFY(tree(dir + "/out/game").contains(QStringLiteral("sys/main.dol")));
+}
+
+void TestDiscTools::extractOfOneBigFileShowsOnlyTheEnd()
+{
+    DiscBuilder::Disc d = DiscBuilder::demoDisc();
+    d.files = { { "common.ini", "[common]\n", 0, Fill::Text, 1, 0 },
+                { "movie.thp", "", 3 << 20, Fill::Random, 5, 0 } };
+    const QString dir = caseDir();
+    const Run r = runTool({ QStringLiteral("--extract"), image("onebig.iso", d), QStringLiteral("game") }, dir);
+    QCOMPARE(r.out, QByteArray("100%\nextracted to game\n"));
+    QCOMPARE(r.code, 0);
+}
+
+void TestDiscTools::extractRefuses_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("targetExists");
+    QTest::addColumn<QString>("message"); // %T: the target, absolute
+
+    DiscBuilder::Disc other = DiscBuilder::demoDisc();
+    other.gameId = "GALE01";
+    other.name = "Super Smash";
+    QTest::newRow("into an existing empty folder")
+        << image("demo.iso", DiscBuilder::demoDisc()) << true
+        << "%T already exists. Extracting only ever writes a new folder.";
+    QTest::newRow("another game's disc") << image("other.iso", other) << false
+                                         << "This is a readable disc image, but of another game (Super Smash).";
+    QTest::newRow("missing image") << m_dir.filePath("nothing.iso") << false << "There is no such file.";
+}
+
+void TestDiscTools::extractRefuses()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, targetExists);
+    QFETCH(QString, message);
+    const QString dir = caseDir();
+    if (targetExists)
+        QVERIFY(QDir().mkpath(dir + "/game"));
+    const Run r = runTool({ QStringLiteral("--extract"), path, QStringLiteral("game") }, dir);
+    QCOMPARE(QString::fromUtf8(r.out), "FAILED: " + message.replace("%T", native(dir + "/game")) + '\n');
+    QCOMPARE(r.code, 1);
+    QCOMPARE(tree(dir), targetExists ? QStringList{ "game" } : QStringList());
+}
+
+void TestDiscTools::fileSizeLimitInTheMiddle()
+{
+    // A file-size limit stands in for a full disc: the third file of the table
+    // (96 KiB) is the first that cannot be written whole.
+    const QString dir = caseDir();
+    const QString target = dir + "/game";
+    const Run r = runTool({ QStringLiteral("--extract"), image("demo.iso", DiscBuilder::demoDisc()), target },
+                          QString(), [] {
+                              const rlimit limit{ 64 * 1024, 64 * 1024 };
+                              setrlimit(RLIMIT_FSIZE, &limit);
+                              signal(SIGXFSZ, SIG_IGN);
+                          });
+    QCOMPARE(QString::fromUtf8(r.out), "FAILED: Could not write " + native(DiscImage::workingDir(target))
+                                           + "/files/audio/crowd.adp: File too large\n");
+    QCOMPARE(r.code, 1);
+    QCOMPARE(tree(dir), QStringList());
+}
+
+void TestDiscTools::smallFileSystem_data()
+{
+    QTest::addColumn<QString>("size");  // of the file system
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("pattern"); // the output, %W the working folder
+
+    // Hundreds of 100-byte files: their bytes fit the free space, but each
+    // takes a whole page of it, so the disc fills up half way through.
+    DiscBuilder::Disc many = DiscBuilder::demoDisc();
+    for (int i = 0; i < 600; ++i)
+        many.files.push_back({ "many/f" + std::to_string(1000 + i) + ".bin", "", 100, Fill::Text, uint32_t(i), 0 });
+    many.fileAlign = 32;
+    QTest::newRow("full in the middle of the copy")
+        << "1m" << image("many.iso", many)
+        << "^(\\d+%\\n)*FAILED: Could not write %W/files/many/f\\d+\\.bin: No space left on device\\n$";
+
+    // A full-size disc whose files are all holes: 1.4 GB needed, 100 MiB free.
+    DiscBuilder::Disc full = DiscBuilder::demoDisc();
+    full.size = DiscBuilder::FullDiscSize;
+    for (int i = 0; i < 38; ++i)
+        full.files.push_back({ "bulk/" + std::to_string(i) + ".bin", "", 35u << 20, Fill::Zero, 1, 0 });
+    const DiscBuilder::Image built(full);
+    qint64 total = 1088 + 8192 + built.apploaderSize() + built.dolSize() + built.fstSize();
+    for (const DiscBuilder::Placed &e : built.entries())
+        total += qint64(e.size);
+    QTest::newRow("not enough free space")
+        << "100m" << image("full.iso", full)
+        << QStringLiteral("^FAILED: There is not enough free space there: the game's files need %1 MB and the drive "
+                          "has 100 MB free\\.\\n$")
+               .arg((total + 1048575) / 1048576);
+}
+
+void TestDiscTools::smallFileSystem()
+{
+    QFETCH(QString, size);
+    QFETCH(QString, path);
+    QFETCH(QString, pattern);
+    if (geteuid() != 0)
+        QSKIP("a small file system needs a private mount namespace, which needs root; "
+              "fileSizeLimitInTheMiddle covers a failing write instead");
+    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+    if (unshare.isEmpty())
+        QSKIP("unshare(1) is not installed, so no private mount namespace for a small file system");
+
+    // The mount lives only as long as the shell in its own namespace, so the
+    // shell also reports what the run left behind.
+    const QString mount = caseDir();
+    const QString script = QStringLiteral(
+        "mount -t tmpfs -o size=\"$1\" pellmell-test \"$2\" || { echo NO-MOUNT; exit 0; }\n"
+        "\"$3\" --extract \"$4\" \"$2/game\"\n"
+        "echo \"exit $?\"\n"
+        "echo left:; ls -A \"$2\"\n");
+    QProcess p;
+    quietEnvironment(p);
+    p.start(unshare, { QStringLiteral("-m"), QStringLiteral("--propagation"), QStringLiteral("private"),
+                       QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"), size, mount,
+                       QStringLiteral(PM_EXECUTABLE), path });
+    const Run r = finish(p);
+    if (r.out.startsWith("NO-MOUNT") || (r.code != 0 && r.out.isEmpty()))
+        QSKIP(qPrintable("no tmpfs in a private mount namespace here: " + QString::fromUtf8(r.err).trimmed()));
+
+    const QString out = QString::fromUtf8(r.out);
+    const qsizetype exitAt = out.indexOf(QLatin1String("exit "));
+    QVERIFY2(exitAt >= 0, qPrintable(out));
+    QCOMPARE(out.mid(exitAt), QStringLiteral("exit 1\nleft:\n"));
+    const QString work = QRegularExpression::escape(native(DiscImage::workingDir(mount + "/game")));
+    const QRegularExpression expected(pattern.replace(QLatin1String("%W"), work));
+    QVERIFY2(expected.match(out.left(exitAt)).hasMatch(), qPrintable(out));
+    QCOMPARE(tree(mount), QStringList());
+}
+
+QTEST_APPLESS_MAIN(TestDiscTools)
+#include "tst_disctools.moc"
