@@ -13,6 +13,57 @@
     </message>
 </context>
 <context>
+    <name>DiscImage</name>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Diese Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>That is a folder, not a disc image.</source>
+        <translation>Das ist ein Ordner, kein Disc-Image.</translation>
+    </message>
+    <message>
+        <source>The image could not be read past its header.</source>
+        <translation>Das Image konnte nicht über seinen Header hinaus gelesen werden.</translation>
+    </message>
+    <message>
+        <source>This is a readable disc image, but of another game (%1).</source>
+        <translation>Das ist ein lesbares Disc-Image, aber von einem anderen Spiel (%1).</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The image ends before the end of %1. It is truncated or damaged.</source>
+        <translation>Das Image endet vor dem Ende von %1. Es ist abgeschnitten oder beschädigt.</translation>
+    </message>
+    <message>
+        <source>Could not create %1.</source>
+        <translation>%1 konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Extracting only ever writes a new folder.</source>
+        <translation>%1 existiert bereits. Beim Extrahieren wird immer nur ein neuer Ordner angelegt.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s header describes a program far larger than this game&apos;s. It is damaged.</source>
+        <translation>Der Header des Images beschreibt ein Programm, das weit größer ist als das dieses Spiels. Das Image ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The image names a file &quot;%1&quot;, which cannot be written safely. No copy of this game has one; the image is damaged or has been altered.</source>
+        <translation>Das Image nennt eine Datei &quot;%1&quot;, die sich nicht sicher schreiben lässt. Keine Kopie dieses Spiels enthält eine solche; das Image ist beschädigt oder wurde verändert.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space there: the game&apos;s files need %1 MB and the drive has %2 MB free.</source>
+        <translation>Dort ist nicht genug Platz frei: Die Dateien des Spiels brauchen %1 MB, auf dem Laufwerk sind nur %2 MB frei.</translation>
+    </message>
+    <message>
+        <source>Could not move the extracted files into %1.</source>
+        <translation>Die extrahierten Dateien konnten nicht nach %1 verschoben werden.</translation>
+    </message>
+</context>
+<context>
     <name>HelpText</name>
     <message>
         <source>Technical details</source>

@@ -13,6 +13,57 @@
     </message>
 </context>
 <context>
+    <name>DiscImage</name>
+    <message>
+        <source>There is no such file.</source>
+        <translation>No existe ese archivo.</translation>
+    </message>
+    <message>
+        <source>That is a folder, not a disc image.</source>
+        <translation>Eso es una carpeta, no una imagen de disco.</translation>
+    </message>
+    <message>
+        <source>The image could not be read past its header.</source>
+        <translation>No se pudo leer la imagen más allá de su cabecera.</translation>
+    </message>
+    <message>
+        <source>This is a readable disc image, but of another game (%1).</source>
+        <translation>Es una imagen de disco legible, pero de otro juego (%1).</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>The image ends before the end of %1. It is truncated or damaged.</source>
+        <translation>La imagen termina antes del final de %1. Está truncada o dañada.</translation>
+    </message>
+    <message>
+        <source>Could not create %1.</source>
+        <translation>No se pudo crear %1.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Extracting only ever writes a new folder.</source>
+        <translation>%1 ya existe. La extracción siempre crea una carpeta nueva.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s header describes a program far larger than this game&apos;s. It is damaged.</source>
+        <translation>La cabecera de la imagen describe un programa mucho mayor que el de este juego. La imagen está dañada.</translation>
+    </message>
+    <message>
+        <source>The image names a file &quot;%1&quot;, which cannot be written safely. No copy of this game has one; the image is damaged or has been altered.</source>
+        <translation>La imagen contiene un archivo llamado &quot;%1&quot;, que no se puede escribir de forma segura. Ninguna copia de este juego lo tiene; la imagen está dañada o ha sido modificada.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space there: the game&apos;s files need %1 MB and the drive has %2 MB free.</source>
+        <translation>No hay suficiente espacio libre ahí: los archivos del juego necesitan %1 MB y la unidad tiene %2 MB libres.</translation>
+    </message>
+    <message>
+        <source>Could not move the extracted files into %1.</source>
+        <translation>No se pudieron mover los archivos extraídos a %1.</translation>
+    </message>
+</context>
+<context>
     <name>HelpText</name>
     <message>
         <source>Technical details</source>

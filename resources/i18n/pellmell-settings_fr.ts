@@ -13,6 +13,57 @@
     </message>
 </context>
 <context>
+    <name>DiscImage</name>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Ce fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>That is a folder, not a disc image.</source>
+        <translation>C&apos;est un dossier, pas une image disque.</translation>
+    </message>
+    <message>
+        <source>The image could not be read past its header.</source>
+        <translation>L&apos;image n&apos;a pas pu être lue au-delà de son en-tête.</translation>
+    </message>
+    <message>
+        <source>This is a readable disc image, but of another game (%1).</source>
+        <translation>C&apos;est une image disque lisible, mais d&apos;un autre jeu (%1).</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The image ends before the end of %1. It is truncated or damaged.</source>
+        <translation>L&apos;image se termine avant la fin de %1. Elle est tronquée ou endommagée.</translation>
+    </message>
+    <message>
+        <source>Could not create %1.</source>
+        <translation>Impossible de créer %1.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Extracting only ever writes a new folder.</source>
+        <translation>%1 existe déjà. L&apos;extraction ne crée jamais qu&apos;un nouveau dossier.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s header describes a program far larger than this game&apos;s. It is damaged.</source>
+        <translation>L&apos;en-tête de l&apos;image décrit un programme bien plus grand que celui de ce jeu. L&apos;image est endommagée.</translation>
+    </message>
+    <message>
+        <source>The image names a file &quot;%1&quot;, which cannot be written safely. No copy of this game has one; the image is damaged or has been altered.</source>
+        <translation>L&apos;image nomme un fichier &quot;%1&quot;, qui ne peut pas être écrit sans risque. Aucune copie de ce jeu n&apos;en contient&#xa0;; l&apos;image est endommagée ou a été modifiée.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space there: the game&apos;s files need %1 MB and the drive has %2 MB free.</source>
+        <translation>Il n&apos;y a pas assez d&apos;espace libre à cet endroit&#xa0;: les fichiers du jeu nécessitent %1 Mo et le disque ne dispose que de %2 Mo.</translation>
+    </message>
+    <message>
+        <source>Could not move the extracted files into %1.</source>
+        <translation>Impossible de déplacer les fichiers extraits vers %1.</translation>
+    </message>
+</context>
+<context>
     <name>HelpText</name>
     <message>
         <source>Technical details</source>
