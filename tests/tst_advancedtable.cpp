@@ -144,6 +144,12 @@ private slots:
     void dirtiedByUserEditsOnly_data();
     void dirtiedByUserEditsOnly();
     void removeWithoutCurrentRow();
+    void untouchedRowsKeepTheirLines_data();
+    void untouchedRowsKeepTheirLines();
+    void awkwardKeysAndValues_data();
+    void awkwardKeysAndValues();
+    void sequences_data();
+    void sequences();
 
 private:
     QTemporaryDir dir;
@@ -349,6 +355,157 @@ void TestAdvancedTable::removeWithoutCurrentRow()
     adv.remove->click();
     QCOMPARE(adv.rows(), kRows);
     QCOMPARE(w.windowTitle(), kClean);
+}
+
+// Values that trimming would change, and keys whose lower-cased form does not
+// lead back to them: a save without edits must leave every line as written.
+void TestAdvancedTable::untouchedRowsKeepTheirLines_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("rows");
+
+    QTest::newRow("spaces inside quotes") << QByteArray("[advanced]\nfoo = \" bar \"\n") << QStringList{"foo| bar |on"};
+    QTest::newRow("only spaces inside quotes") << QByteArray("[advanced]\nfoo = \"  \"\n") << QStringList{"foo|  |on"};
+    QTest::newRow("an empty live value") << QByteArray("[advanced]\nfoo =\n") << QStringList{"foo||on"};
+    QTest::newRow("a carriage return inside the value")
+        << QByteArray("[advanced]\nfoo = a\rb\n") << QStringList{"foo|a\rb|on"};
+    QTest::newRow("the prefix twice, beside the key without it")
+        << QByteArray("[advanced]\nPELLMELL_PELLMELL_FOO = 1\nfoo = 9\n# PELLMELL_PELLMELL_BAR = 2\nbar = 8\n")
+        << QStringList{"pellmell_foo|1|on", "foo|9|on", "bar|8|on", "pellmell_bar||off (suggests 2)"};
+    QTest::newRow("the prefix twice before an owned key")
+        << QByteArray("[display]\nPELLMELL_PELLMELL_MSAA = 4\n") << QStringList{"pellmell_msaa|4|on"};
+    QTest::newRow("one key live in two sections, with a commented copy")
+        << QByteArray("[a]\nfoo = 1\n[b]\nFoo=2\n# foo = 3\n") << QStringList{"foo|1|on"};
+    QTest::newRow("the prefix alone") << QByteArray("[advanced]\nPELLMELL_ = 1\n") << QStringList{"|1|on"};
+    // The Kelvin sign lower-cases to "k", which upper-cases to "K".
+    QTest::newRow("a letter whose lower case leads elsewhere")
+        << QByteArray("[advanced]\n\xE2\x84\xAA = 1\nk = 2\n") << QStringList{"k|1|on", "k|2|on"};
+}
+
+void TestAdvancedTable::untouchedRowsKeepTheirLines()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, rows);
+
+    writeFile(iniPath(), file);
+    MainWindow w;
+    w.openFile(iniPath());
+    Advanced adv(w);
+    QVERIFY(adv.complete());
+    QCOMPARE(adv.rows(), rows);
+
+    w.onSave();
+    QCOMPARE(readFile(iniPath()), file);
+    QCOMPARE(adv.rows(), rows);
+}
+
+void TestAdvancedTable::awkwardKeysAndValues_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("saved");
+
+    const QByteArray twice = "[advanced]\nPELLMELL_PELLMELL_FOO = 1\nfoo = 9\n# foo = 7\n";
+    QTest::newRow("the prefix twice: edited in its own line")
+        << twice << "set" << 0 << "2" << replaced(twice, "PELLMELL_FOO = 1", "PELLMELL_FOO = 2");
+    QTest::newRow("the prefix twice: cleared in its own line")
+        << twice << "set" << 0 << "" << replaced(twice, "PELLMELL_PELLMELL_FOO = 1", "# PELLMELL_PELLMELL_FOO = 1");
+    QTest::newRow("the prefix twice: removed alone")
+        << twice << "remove" << 0 << "" << without(twice, {"PELLMELL_PELLMELL_FOO = 1"});
+    QTest::newRow("the key without it: removed with its copy")
+        << twice << "remove" << 1 << "" << QByteArray("[advanced]\nPELLMELL_PELLMELL_FOO = 1\n");
+    QTest::newRow("the prefix alone: edited")
+        << QByteArray("[advanced]\nPELLMELL_ = 1\n") << "set" << 0 << "2" << QByteArray("[advanced]\nPELLMELL_ = 2\n");
+    const QByteArray two = "[a]\nfoo = 1\n[b]\nFoo=2\n# foo = 3\n";
+    QTest::newRow("two sections: an edit changes the first line only")
+        << two << "set" << 0 << "5" << replaced(two, "foo = 1", "foo = 5");
+    QTest::newRow("two sections: clearing comments out both")
+        << two << "set" << 0 << "" << QByteArray("[a]\n# foo = 1\n[b]\n# Foo=2\n# foo = 3\n");
+    QTest::newRow("two sections: removing deletes every line")
+        << two << "remove" << 0 << "" << QByteArray("[a]\n[b]\n");
+    QTest::newRow("spaces inside quotes: cleared")
+        << QByteArray("[advanced]\nfoo = \" bar \"\n") << "set" << 0 << ""
+        << QByteArray("[advanced]\n# foo = \" bar \"\n");
+    QTest::newRow("spaces inside quotes: retyped without them")
+        << QByteArray("[advanced]\nfoo = \" bar \"\n") << "set" << 0 << "bar"
+        << QByteArray("[advanced]\nfoo = \"bar\"\n");
+    QTest::newRow("an empty live value: given one")
+        << QByteArray("[advanced]\nfoo =\n") << "set" << 0 << "3" << QByteArray("[advanced]\nfoo =3\n");
+}
+
+void TestAdvancedTable::awkwardKeysAndValues()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, action);
+    QFETCH(int, row);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, saved);
+
+    writeFile(iniPath(), file);
+    MainWindow w;
+    w.openFile(iniPath());
+    Advanced adv(w);
+    QVERIFY(adv.complete());
+    QVERIFY(row < adv.table->rowCount());
+    if (action == QLatin1String("set")) {
+        adv.table->item(row, 1)->setText(value);
+    } else {
+        adv.table->setCurrentCell(row, 1);
+        adv.remove->click();
+    }
+    w.onSave();
+    QCOMPARE(readFile(iniPath()), saved);
+}
+
+// Steps as "set key value", "remove key", "add key value", "revert".
+void TestAdvancedTable::sequences_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QByteArray>("saved");
+
+    QTest::newRow("revert drops every table edit")
+        << QStringList{"set bloom 1", "remove shader_cache", "add frame_skip 5", "revert"} << kFile;
+    QTest::newRow("a new row removed again adds nothing") << QStringList{"add frame_skip 5", "remove frame_skip"}
+                                                          << kFile;
+    QTest::newRow("removed, then added back with a value: changed in place")
+        << QStringList{"remove shader_cache", "add shader_cache 7"}
+        << replaced(kFile, "shader_cache = 1", "shader_cache = 7");
+    QTest::newRow("edited, then removed: every line goes")
+        << QStringList{"set shader_cache 4", "remove shader_cache"}
+        << without(kFile, {"shader_cache = 1", "# shader_cache = 0"});
+}
+
+void TestAdvancedTable::sequences()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QByteArray, saved);
+
+    writeFile(iniPath(), kFile);
+    MainWindow w;
+    showGameTab(w);
+    w.openFile(iniPath());
+    Advanced adv(w);
+    QVERIFY(adv.complete());
+    adv.toggle->click();
+    for (const QString &step : std::as_const(steps)) {
+        const QStringList words = step.split(QLatin1Char(' '));
+        if (words.at(0) == QLatin1String("set")) {
+            adv.setValue(words.at(1), words.at(2));
+        } else if (words.at(0) == QLatin1String("remove")) {
+            QVERIFY(adv.rowOf(words.at(1)) >= 0);
+            adv.removeRow(words.at(1));
+        } else if (words.at(0) == QLatin1String("add")) {
+            QVERIFY(adv.addRow(words.at(1), words.at(2)));
+        } else {
+            w.onRevert();
+            QCOMPARE(adv.rows(), kRows);
+            QCOMPARE(w.windowTitle(), kClean);
+        }
+    }
+    w.onSave();
+    QCOMPARE(readFile(iniPath()), saved);
 }
 
 QTEST_MAIN(TestAdvancedTable)

@@ -91,6 +91,7 @@ private slots:
     void backendMarking();
     void backendFromFile_data();
     void backendFromFile();
+    void untouchedFileComesBackExactly_data();
     void untouchedFileComesBackExactly();
 
 private:
@@ -503,11 +504,25 @@ void TestDisplayTab::backendFromFile()
     QCOMPARE(readFile(iniPath()), file);
 }
 
+void TestDisplayTab::untouchedFileComesBackExactly_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("every key set, CRLF, no final newline")
+        << QByteArray("; display\r\n[display]\r\nres_scale=2.411\r\nmsaa = 4\r\naniso = 2\r\n"
+                      "fps_limit = 144\r\nvsync = 1\r\naspect = \"21:9\"\r\nbackend = opengl\r\n"
+                      "fullscreen = 0\r\npause_on_focus_lost = 1");
+    QTest::newRow("prefixed and quoted")
+        << QByteArray("[display]\nPELLMELL_RES_SCALE = '1.786'\nPellmell_Fps_Limit=\"60\"\nPELLMELL_ASPECT = 5:4\n");
+    QTest::newRow("only commented out")
+        << QByteArray("[display]\n# res_scale = 2\n;fps_limit=30\n# aspect = 16:9\n# msaa = 4\n");
+    QTest::newRow("a copy in a second section")
+        << QByteArray("[display]\nres_scale = 2\nfps_limit = 0\naspect = 4:3\n[other]\nres_scale = 3\n"
+                      "fps_limit = 30\naspect = 5:4\n");
+}
+
 void TestDisplayTab::untouchedFileComesBackExactly()
 {
-    const QByteArray file = "; display\r\n[display]\r\nres_scale=2.411\r\nmsaa = 4\r\naniso = 2\r\n"
-                            "fps_limit = 144\r\nvsync = 1\r\naspect = \"21:9\"\r\nbackend = opengl\r\n"
-                            "fullscreen = 0\r\npause_on_focus_lost = 1";
+    QFETCH(QByteArray, file);
     writeFile(iniPath(), file);
     MainWindow w;
     w.openFile(iniPath());

@@ -18,6 +18,19 @@ namespace {
 
 enum Column { KeyColumn = 0, ValueColumn = 1, StateColumn = 2 };
 
+// On the key cell of a row read from the file: the key as the document knows
+// it. The shown text, lower-cased, need not lead back to it ("pellmell_x",
+// letters whose lower case upper-cases to another letter).
+const int kDocumentKeyRole = Qt::UserRole;
+
+// How to name a normalised key to the document and the schema, which
+// normalise what they are given: a key that still begins with the prefix
+// would otherwise lose it a second time and name another key.
+QString addressOf(const QString &normalisedKey)
+{
+    return QStringLiteral("PELLMELL_") + normalisedKey;
+}
+
 // A key some control is bound to belongs to that control: listing it here too
 // would let a stale copy in the table undo the control's value on save.
 bool ownedKey(const QHash<QString, int> &controlIndex, const QString &key)
@@ -149,21 +162,23 @@ void MainWindow::refreshAdvancedTable()
     auto append = [this](const QString &key, const QString &value, const QString &state) {
         const int row = advancedTable->rowCount();
         advancedTable->insertRow(row);
-        advancedTable->setItem(row, KeyColumn, fixedItem(key.toLower()));
+        QTableWidgetItem *keyItem = fixedItem(key.toLower());
+        keyItem->setData(kDocumentKeyRole, key);
+        advancedTable->setItem(row, KeyColumn, keyItem);
         advancedTable->setItem(row, ValueColumn, new QTableWidgetItem(value));
         advancedTable->setItem(row, StateColumn, stateItem(state));
     };
 
     const QStringList live = ini.liveKeys();
     for (const QString &key : live) {
-        if (!ownedKey(controlIndex, key))
-            append(key, ini.value(key, QString()), tr("on"));
+        if (!ownedKey(controlIndex, addressOf(key)))
+            append(key, ini.value(addressOf(key), QString()), tr("on"));
     }
     const QStringList commented = ini.commentedKeys();
     for (const QString &key : commented) {
-        if (ownedKey(controlIndex, key))
+        if (ownedKey(controlIndex, addressOf(key)))
             continue;
-        const QString suggested = ini.commentedValue(key);
+        const QString suggested = ini.commentedValue(addressOf(key));
         append(key, QString(), suggested.isEmpty() ? tr("off") : tr("off (suggests %1)").arg(suggested));
     }
 }
@@ -175,10 +190,19 @@ void MainWindow::applyAdvancedTable()
 
     QStringList seen;
     for (int row = 0; row < advancedTable->rowCount(); ++row) {
-        const QString key = cellText(advancedTable, row, KeyColumn);
+        const QTableWidgetItem *keyItem = advancedTable->item(row, KeyColumn);
+        const QVariant documentKey = keyItem ? keyItem->data(kDocumentKeyRole) : QVariant();
+        const QString key =
+            documentKey.isValid() ? addressOf(documentKey.toString()) : cellText(advancedTable, row, KeyColumn);
         if (key.isEmpty() || ownedKey(controlIndex, key))
             continue;
         seen << IniFile::normalise(key);
+
+        // A value left as shown leaves its line as written, even where
+        // trimming would change it: spaces inside quotes, an empty live value.
+        const QTableWidgetItem *valueItem = advancedTable->item(row, ValueColumn);
+        if (ini.has(key) && (valueItem ? valueItem->text() : QString()) == ini.value(key, QString()))
+            continue;
         const QString value = cellText(advancedTable, row, ValueColumn);
         if (value.isEmpty()) {
             ini.unset(key);
@@ -192,7 +216,7 @@ void MainWindow::applyAdvancedTable()
     // commented copies too, or it would come back as an "off" row.
     const QStringList live = ini.liveKeys();
     for (const QString &key : live) {
-        if (!ownedKey(controlIndex, key) && !seen.contains(key))
-            ini.remove(key);
+        if (!ownedKey(controlIndex, addressOf(key)) && !seen.contains(key))
+            ini.remove(addressOf(key));
     }
 }
