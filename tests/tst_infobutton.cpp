@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -167,6 +168,11 @@ void TestInfoButton::painting()
 void TestInfoButton::panelShowsBriefText()
 {
     Host host(QSize(800, 600), QPoint(300, 50));
+    // A translucent base must still give the panel a solid background.
+    QPalette pal = host.window->palette();
+    pal.setColor(QPalette::Base, QColor(250, 240, 230, 100));
+    pal.setColor(QPalette::Text, QColor(10, 20, 30));
+    host.window->setPalette(pal);
     QVERIFY(!host.panel());
     QTest::mouseClick(host.button, Qt::LeftButton);
     QFrame *panel = host.panel();
@@ -176,8 +182,15 @@ void TestInfoButton::panelShowsBriefText()
     QCOMPARE(host.panelLabel()->text(), kBrief);
     QVERIFY(host.panelLabel()->wordWrap());
     QVERIFY(!host.panelLabel()->openExternalLinks());
-    QVERIFY(panel->styleSheet().startsWith(QStringLiteral("#helpPanel { background: rgb(")));
-    QVERIFY(!panel->styleSheet().contains(QLatin1Char('%')));
+    QCOMPARE(host.panelLabel()->textFormat(), Qt::RichText);
+    QCOMPARE(host.panelLabel()->textInteractionFlags(),
+             Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    QCOMPARE(panel->layout()->contentsMargins(), QMargins(16, 14, 16, 14));
+    QCOMPARE(panel->frameShape(), QFrame::NoFrame);
+    QCOMPARE(panel->styleSheet(),
+             QStringLiteral("#helpPanel { background: rgb(250,240,230); border: 1px solid rgba(10,20,30,70); "
+                            "border-radius: 6px; }#helpPanel QLabel { color: rgb(10,20,30); "
+                            "background: transparent; border: none; }"));
 }
 
 void TestInfoButton::labelWidthFollowsWindow_data()

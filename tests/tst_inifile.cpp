@@ -318,6 +318,9 @@ void TestIniFile::edits_data()
         << QByteArray("[a]\n  k\t=\t1  \n") << QStringList{"set|k|2|a"} << QByteArray("[a]\n  k\t=\t2\n");
     QTest::newRow("set keeps missing spaces")
         << QByteArray("[a]\nk=1\n") << QStringList{"set|k|2|a"} << QByteArray("[a]\nk=2\n");
+    QTest::newRow("set and revive keep any blanks around the key and the equals sign")
+        << QByteArray("[a]\n\xC2\xA0k\f=\v1 \n\xE3\x80\x80;\vj\xC2\xA0=\xC2\xA0\"2\"\n") << QStringList{"set|k|2|a", "set|j|3|a"}
+        << QByteArray("[a]\n\xC2\xA0k\f=\v2\n\vj\xC2\xA0=\xC2\xA0\"3\"\n");
     QTest::newRow("set keeps the line ending")
         << QByteArray("[a]\r\nk = 1\r\nz = 0") << QStringList{"set|k|2|a", "set|z|1|a"} << QByteArray("[a]\r\nk = 2\r\nz = 1");
     QTest::newRow("prefixed capital key answers to the plain one")

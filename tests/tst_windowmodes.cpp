@@ -56,14 +56,17 @@ private slots:
     void screenshotSize();
     void screenshotTabs();
     void screenshotHelp();
+    void screenshotExpand();
     void screenshotUnknownHelpKey();
     void screenshotCannotWrite_data();
     void screenshotCannotWrite();
+    void unreadableFileStopsTheMode();
     void stress_data();
     void stress();
 
 private:
-    QImage shoot(const QString &tabs, const QString &size = QString(), const QString &help = QString());
+    QImage shoot(const QString &tabs, const QString &size = QString(), const QString &help = QString(),
+                 bool expand = false);
 
     QTemporaryDir dir;
     QString ini;
@@ -79,11 +82,11 @@ void TestWindowModes::initTestCase()
     f.write(iniBytes);
 }
 
-QImage TestWindowModes::shoot(const QString &tabs, const QString &size, const QString &help)
+QImage TestWindowModes::shoot(const QString &tabs, const QString &size, const QString &help, bool expand)
 {
     const QString file = dir.filePath(QStringLiteral("shot.png"));
     QFile::remove(file);
-    const Run run = capture([&] { return screenshot(ini, file, tabs, size, help, false); });
+    const Run run = capture([&] { return screenshot(ini, file, tabs, size, help, expand); });
     if (run.code != 0)
         return QImage();
     return QImage(file);
@@ -157,6 +160,17 @@ void TestWindowModes::screenshotHelp()
     QVERIFY(help != plain);
 }
 
+void TestWindowModes::screenshotExpand()
+{
+    // The Game tab's Advanced box opens only when asked to.
+    const QImage closed = shoot(QStringLiteral("3"));
+    const QImage open = shoot(QStringLiteral("3"), QString(), QString(), true);
+    QVERIFY(!closed.isNull() && !open.isNull());
+    QCOMPARE(open.size(), closed.size());
+    QVERIFY(open != closed);
+    QCOMPARE(shoot(QStringLiteral("3")), closed);
+}
+
 void TestWindowModes::screenshotUnknownHelpKey()
 {
     const QString file = dir.filePath(QStringLiteral("nohelp.png"));
@@ -181,6 +195,23 @@ void TestWindowModes::screenshotCannotWrite()
     QCOMPARE(run.code, 1);
     QCOMPARE(run.output, QStringLiteral("could not write %1\n").arg(file));
     QVERIFY(!QFile::exists(file));
+}
+
+void TestWindowModes::unreadableFileStopsTheMode()
+{
+    // A folder where the file should be: the window would raise a warning box
+    // that nobody closes here.
+    const QString folder = dir.filePath(QStringLiteral("folder.ini"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = dir.filePath(QStringLiteral("unread.png"));
+    const QString expected = QStringLiteral("could not read folder.ini: ");
+    Run run = capture([&] { return screenshot(folder, file, QString(), QString(), QString(), false); });
+    QCOMPARE(run.code, 1);
+    QVERIFY2(run.output.startsWith(expected) && run.output.endsWith('\n'), qPrintable(run.output));
+    QVERIFY(!QFile::exists(file));
+    run = capture([&] { return stressResize(folder, 2); });
+    QCOMPARE(run.code, 1);
+    QVERIFY2(run.output.startsWith(expected), qPrintable(run.output));
 }
 
 void TestWindowModes::stress_data()

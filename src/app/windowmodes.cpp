@@ -1,9 +1,11 @@
 #include "app/windowmodes.h"
 
 #include "app/out.h"
+#include "config/inifile.h"
 #include "ui/mainwindow.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QToolButton>
@@ -18,11 +20,26 @@ void processEvents(int times)
         QCoreApplication::processEvents();
 }
 
+// The window answers a file it cannot read with a warning box, which nobody
+// would close in an unattended mode; say so and stop instead of hanging.
+bool readableOrSaid(const QString &iniPath)
+{
+    IniFile probe;
+    QString error;
+    if (!QFileInfo::exists(iniPath) || probe.load(iniPath, &error))
+        return true;
+    out() << "could not read " << error << '\n';
+    out().flush();
+    return false;
+}
+
 } // namespace
 
 int screenshot(const QString &iniPath, const QString &file, const QString &tabs, const QString &size,
                const QString &helpKey, bool expand)
 {
+    if (!readableOrSaid(iniPath))
+        return 1;
     MainWindow window;
     window.openFile(iniPath);
     window.show();
@@ -75,6 +92,8 @@ int screenshot(const QString &iniPath, const QString &file, const QString &tabs,
 
 int stressResize(const QString &iniPath, int rounds)
 {
+    if (!readableOrSaid(iniPath))
+        return 1;
     MainWindow window;
     window.openFile(iniPath);
     window.show();
