@@ -11,6 +11,7 @@
 // usage: bench_disc [--size BYTES] [--rounds N] [--keep] [DIR]
 
 #include "disc/disc.h"
+#include "baseline.h"
 #include "discbuilder.h"
 
 #include <zlib.h>
@@ -25,27 +26,12 @@
 #include <string>
 #include <vector>
 
+using namespace Baseline;
+
 namespace {
 
-constexpr size_t Chunk = 4u << 20;
 constexpr uint32_t CisoBlock = 2u << 20;
 constexpr uint32_t GczBlock = 32u << 10;
-
-[[noreturn]] void die(const std::string &message)
-{
-    std::fprintf(stderr, "bench_disc: %s\n", message.c_str());
-    std::exit(1);
-}
-
-uint32_t le32(const uint8_t *p)
-{
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-
-uint64_t le64(const uint8_t *p)
-{
-    return uint64_t(le32(p)) | uint64_t(le32(p + 4)) << 32;
-}
 
 // A disc filled the way a game's is: most of it files, some text-like and
 // compressible, some already compressed (noise), with zero padding between.
@@ -74,19 +60,6 @@ double seconds(const std::function<uint64_t()> &run, uint64_t expect, const char
     if (got != expect)
         die(std::string(what) + ": read " + std::to_string(got) + " bytes, expected " + std::to_string(expect));
     return took.count();
-}
-
-uint64_t freadAll(const std::string &path, std::vector<uint8_t> &buf)
-{
-    FILE *f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        die(path + ": cannot open");
-    uint64_t total = 0;
-    size_t n;
-    while ((n = std::fread(buf.data(), 1, Chunk, f)) > 0)
-        total += n;
-    std::fclose(f);
-    return total;
 }
 
 uint64_t readerAll(const std::string &path, uint64_t size, std::vector<uint8_t> &buf)
@@ -127,43 +100,6 @@ uint64_t cisoBaseline(const std::string &path, uint64_t size, std::vector<uint8_
         total += n;
         if (n < bs && header[8 + block])
             std::fseek(f, long(bs - n), SEEK_CUR);
-    }
-    std::fclose(f);
-    return total;
-}
-
-uint64_t gczBaseline(const std::string &path, std::vector<uint8_t> &buf)
-{
-    FILE *f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        die(path + ": cannot open");
-    uint8_t head[32];
-    if (std::fread(head, 1, 32, f) != 32)
-        die(path + ": short header");
-    const uint64_t compressed = le64(head + 8);
-    const uint32_t bs = le32(head + 24);
-    const uint32_t count = le32(head + 28);
-    std::vector<uint8_t> table(size_t(count) * 12);
-    if (std::fread(table.data(), 1, table.size(), f) != table.size())
-        die(path + ": short table");
-    std::vector<uint8_t> packed(bs + bs / 8 + 256);
-    uint64_t total = 0;
-    for (uint32_t i = 0; i < count; ++i) {
-        const uint64_t pointer = le64(&table[size_t(i) * 8]);
-        const uint64_t start = pointer & ~(1ull << 63);
-        const uint64_t end = i + 1 < count ? le64(&table[size_t(i + 1) * 8]) & ~(1ull << 63) : compressed;
-        const size_t stored = size_t(end - start);
-        uint8_t *out = buf.data() + total % Chunk;
-        if (pointer >> 63) {
-            total += std::fread(out, 1, stored, f);
-        } else {
-            if (std::fread(packed.data(), 1, stored, f) != stored)
-                die(path + ": short block");
-            uLongf len = bs;
-            if (uncompress(out, &len, packed.data(), uLong(stored)) != Z_OK)
-                die(path + ": bad block");
-            total += len;
-        }
     }
     std::fclose(f);
     return total;
@@ -237,7 +173,7 @@ int main(int argc, char **argv)
     std::vector<Row> rows{
         { "plain", [&] { return freadAll(plain, buf); }, [&] { return readerAll(plain, size, buf); } },
         { "CISO", [&] { return cisoBaseline(ciso, size, buf); }, [&] { return readerAll(ciso, size, buf); } },
-        { "GCZ", [&] { return gczBaseline(gcz, buf); }, [&] { return readerAll(gcz, size, buf); } },
+        { "GCZ", [&] { return inflateGcz(gcz, buf); }, [&] { return readerAll(gcz, size, buf); } },
     };
     for (int r = 0; r < rounds; ++r) {
         for (Row &row : rows) {

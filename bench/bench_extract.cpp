@@ -17,6 +17,7 @@
 // usage: bench_extract [--rounds N] [--keep] [DIR]
 
 #include "disc/discimage.h"
+#include "baseline.h"
 #include "discbuilder.h"
 
 #include <QCoreApplication>
@@ -42,26 +43,11 @@
 
 extern char **environ;
 
+using namespace Baseline;
+
 namespace {
 
-constexpr size_t Chunk = 4u << 20;
 constexpr uint32_t GczBlock = 32u << 10;
-
-[[noreturn]] void die(const std::string &message)
-{
-    std::fprintf(stderr, "bench_extract: %s\n", message.c_str());
-    std::exit(1);
-}
-
-uint32_t le32(const uint8_t *p)
-{
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-
-uint64_t le64(const uint8_t *p)
-{
-    return uint64_t(le32(p)) | uint64_t(le32(p + 4)) << 32;
-}
 
 // Most of the disc is files, as on a real one: some text-like, some noise
 // that deflate cannot shrink, zero padding between.
@@ -112,59 +98,6 @@ int spawn(const std::vector<std::string> &args, long *maxRssKiB = nullptr, bool 
     if (maxRssKiB)
         *maxRssKiB = usage.ru_maxrss;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-uint64_t readAll(const std::string &path)
-{
-    std::vector<uint8_t> buf(Chunk);
-    FILE *f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        die(path + ": cannot open");
-    uint64_t total = 0;
-    size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), f)) > 0)
-        total += n;
-    std::fclose(f);
-    return total;
-}
-
-// Every GCZ block read and decoded into memory, nothing written.
-uint64_t inflateAll(const std::string &path)
-{
-    FILE *f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        die(path + ": cannot open");
-    uint8_t head[32];
-    if (std::fread(head, 1, 32, f) != 32)
-        die(path + ": short header");
-    const uint64_t compressed = le64(head + 8);
-    const uint32_t bs = le32(head + 24);
-    const uint32_t count = le32(head + 28);
-    std::vector<uint8_t> table(size_t(count) * 12);
-    if (std::fread(table.data(), 1, table.size(), f) != table.size())
-        die(path + ": short table");
-    std::vector<uint8_t> packed(bs + bs / 8 + 256);
-    std::vector<uint8_t> out(Chunk);
-    uint64_t total = 0;
-    for (uint32_t i = 0; i < count; ++i) {
-        const uint64_t pointer = le64(&table[size_t(i) * 8]);
-        const uint64_t start = pointer & ~(1ull << 63);
-        const uint64_t end = i + 1 < count ? le64(&table[size_t(i + 1) * 8]) & ~(1ull << 63) : compressed;
-        const size_t stored = size_t(end - start);
-        uint8_t *at = out.data() + total % Chunk;
-        if (pointer >> 63) {
-            total += std::fread(at, 1, stored, f);
-        } else {
-            if (std::fread(packed.data(), 1, stored, f) != stored)
-                die(path + ": short block");
-            uLongf len = bs;
-            if (uncompress(at, &len, packed.data(), uLong(stored)) != Z_OK)
-                die(path + ": bad block");
-            total += len;
-        }
-    }
-    std::fclose(f);
-    return total;
 }
 
 void extractOrDie(const std::string &image, const std::string &target)
@@ -231,8 +164,9 @@ int main(int argc, char **argv)
     std::printf("disc %llu bytes, %d files of %lld bytes; GCZ %llu bytes\n",
                 static_cast<unsigned long long>(image.size()), info.fileCount, info.totalBytes,
                 static_cast<unsigned long long>(std::filesystem::file_size(gcz)));
-    readAll(plain);
-    readAll(gcz);
+    std::vector<uint8_t> buf(Chunk);
+    freadAll(plain, buf);
+    freadAll(gcz, buf);
 
     // cp -r copies a folder extracted before the rounds, so that every timed
     // run, extraction or copy, reads cached bytes and writes fresh files.
@@ -260,7 +194,7 @@ int main(int argc, char **argv)
         removeTree(copy);
         extractGcz.push_back(seconds([&] { extractOrDie(gcz, out); }));
         removeTree(out);
-        inflate.push_back(seconds([&] { inflateAll(gcz); }));
+        inflate.push_back(seconds([&] { inflateGcz(gcz, buf); }));
     }
     removeTree(ref);
 
