@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QSet>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -14,6 +15,7 @@
 
 #include <atomic>
 #include <functional>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -50,6 +52,119 @@ DiscBuilder::Disc withFile(const std::string &path, const std::string &contents 
     DiscBuilder::Disc d = DiscBuilder::demoDisc();
     d.files.push_back({ path, contents, 0, Fill::Text, 1, 0 });
     return d;
+}
+
+void putBe32(QByteArray &b, qsizetype at, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = char(v >> (24 - 8 * i));
+}
+
+std::string be32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    putBe32(b, 0, v);
+    return b.toStdString();
+}
+
+QByteArray noise(uint32_t seed, qsizetype size)
+{
+    QByteArray b(size, '\0');
+    DiscBuilder::fillBytes(Fill::Random, seed, 0, reinterpret_cast<uint8_t *>(b.data()), size_t(size));
+    return b;
+}
+
+// A disc laid out as other tools may lay one out, placed by hand over an
+// empty builder disc so that nothing depends on where the builder puts
+// things: main.dol and the file table at odd offsets behind the files, the
+// table's names in reverse order with padding after them, files out of
+// offset order (one sharing another's data, one across a 2 MiB boundary), and
+// main.dol's sections out of slot order with an empty slot pointing far away.
+struct Foreign
+{
+    DiscBuilder::Disc disc;
+    quint32 apploaderSize = 0;
+    QByteArray dol;
+    QByteArray fst;
+    QList<QPair<QString, QByteArray>> files; // relative name under files/, contents; table order
+    QStringList folders;
+};
+
+Foreign foreignDisc()
+{
+    Foreign f;
+    DiscBuilder::Disc &d = f.disc;
+    d.gameId = "GZ8P01";
+    d.files.clear();
+    d.apploaderBody = 0x1235;
+    d.apploaderTrailer = 0x1B;
+    f.apploaderSize = 32 + 0x1235 + 0x1B;
+
+    // Text 1 ends furthest; the last used slot (data 5) does not.
+    f.dol = noise(31, 0x1C00);
+    f.dol.replace(0, 0x100, QByteArray(0x100, '\0'));
+    const struct { int slot; quint32 offset, size; } sections[] = {
+        { 0, 0x100, 0x400 }, { 1, 0x1900, 0x300 }, { 3, 0xFFFFFF00, 0 }, { 7, 0x500, 0x1400 }, { 12, 0x1000, 0x10 },
+    };
+    for (const auto &s : sections) {
+        putBe32(f.dol, s.slot * 4, s.offset);
+        putBe32(f.dol, 0x90 + s.slot * 4, s.size);
+    }
+
+    const QByteArray zz = noise(33, 0x5000);
+    const struct
+    {
+        const char *path;
+        bool isDir;
+        quint32 offset; // a folder: its parent
+        quint32 size;   // a folder: the index after its contents
+        QByteArray data;
+    } entries[] = {
+        { "common.ini", false, 0x3B0001, 23, "[common]\nlanguage = de\n" },
+        { "dir", true, 0, 6, {} },
+        { "dir/sub", true, 2, 5, {} },
+        { "dir/sub/deep.bin", false, 0x1FF000, 70001, noise(32, 70001) },
+        { "dir/Empty.BIN", false, 0, 0, {} },
+        { "zz.bin", false, 0x9000, 0x5000, zz },
+        { "alias.bin", false, 0x9000, 0x100, zz.left(0x100) },
+    };
+    const int count = int(std::size(entries)) + 1;
+    f.fst = QByteArray(count * 12, '\0');
+    f.fst[0] = 1;
+    putBe32(f.fst, 8, quint32(count));
+    QByteArray names;
+    for (int i = count - 1; i >= 1; --i) {
+        const auto &e = entries[i - 1];
+        const QByteArray path(e.path);
+        putBe32(f.fst, i * 12, quint32(names.size()));
+        f.fst[i * 12] = e.isDir ? 1 : 0;
+        putBe32(f.fst, i * 12 + 4, e.offset);
+        putBe32(f.fst, i * 12 + 8, e.size);
+        names += path.mid(path.lastIndexOf('/') + 1) + '\0';
+    }
+    f.fst += names + QByteArray(0x1D, '\0');
+
+    const quint32 dolAt = 0x3C0020, fstAt = 0x250003;
+    const std::string junk(0x40, char(0xEE)); // right behind both, so an over-long copy shows
+    d.patches = {
+        { 0x420, be32(dolAt) },
+        { 0x424, be32(fstAt) },
+        { 0x428, be32(quint32(f.fst.size())) },
+        { dolAt, f.dol.toStdString() },
+        { dolAt + quint32(f.dol.size()), junk },
+        { fstAt, f.fst.toStdString() },
+        { fstAt + quint32(f.fst.size()), junk },
+    };
+    for (const auto &e : entries) {
+        if (e.isDir) {
+            f.folders << QString::fromLatin1(e.path);
+            continue;
+        }
+        f.files.append({ QString::fromLatin1(e.path), e.data });
+        if (!e.data.isEmpty())
+            d.patches.push_back({ e.offset, e.data.toStdString() });
+    }
+    return f;
 }
 
 QByteArray readFile(const QString &path)
@@ -119,6 +234,8 @@ private slots:
 
     void extractMatchesTheDisc_data();
     void extractMatchesTheDisc();
+    void foreignLayout_data();
+    void foreignLayout();
     void extractFails_data();
     void extractFails();
     void notEnoughFreeSpace();
@@ -132,7 +249,8 @@ private slots:
 private:
     QString build(const char *name, const DiscBuilder::Disc &disc) const;
     // Writes the disc once per name in the given form: plain, nkit, ciso,
-    // gcz, gcz-raw (every third block stored raw), rvz, wia, wii or psp.
+    // ciso-2m (2 MiB blocks), gcz, gcz-raw (every third block stored raw),
+    // gcz-16k (16 KiB blocks, level 9), rvz, wia, wii or psp.
     QString image(const QString &name, const DiscBuilder::Disc &disc, const QString &kind = QStringLiteral("plain"));
     QString bytes(const QString &name, const QByteArray &contents);
     // A fresh folder for one case.
@@ -170,11 +288,15 @@ QString TestDiscImage::image(const QString &name, const DiscBuilder::Disc &disc,
     bool ok = false;
     if (kind == QLatin1String("plain") || kind == QLatin1String("nkit")) {
         ok = DiscBuilder::writePlain(built, file, &error);
-    } else if (kind == QLatin1String("ciso")) {
-        ok = DiscBuilder::writeCiso(built, file, 0x8000, &error);
+    } else if (kind.startsWith(QLatin1String("ciso"))) {
+        ok = DiscBuilder::writeCiso(built, file, kind == QLatin1String("ciso-2m") ? 0x200000 : 0x8000, &error);
     } else if (kind.startsWith(QLatin1String("gcz"))) {
         DiscBuilder::GczOptions options;
         options.rawEvery = kind == QLatin1String("gcz-raw") ? 3 : 0;
+        if (kind == QLatin1String("gcz-16k")) {
+            options.blockSize = 0x4000;
+            options.level = 9;
+        }
         ok = DiscBuilder::writeGcz(built, file, options, &error);
     } else if (kind == QLatin1String("rvz") || kind == QLatin1String("wia")) {
         ok = DiscBuilder::writeWia(built, file, kind == QLatin1String("rvz"), &error);
@@ -597,6 +719,57 @@ void TestDiscImage::extractMatchesTheDisc()
     }
 }
 
+void TestDiscImage::foreignLayout_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : { "plain", "ciso-2m", "gcz-16k", "gcz-raw" })
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+void TestDiscImage::foreignLayout()
+{
+    QFETCH(QString, kind);
+    const Foreign foreign = foreignDisc();
+    const DiscBuilder::Image built(foreign.disc);
+    const QString path = image("foreign." + kind, foreign.disc, kind);
+
+    QMap<QString, QByteArray> wanted{
+        { "sys/boot.bin", QByteArray::fromStdString(built.read(0, 1088)) },
+        { "sys/bi2.bin", QByteArray::fromStdString(built.read(1088, 8192)) },
+        { "sys/apploader.img", QByteArray::fromStdString(built.read(0x2440, foreign.apploaderSize)) },
+        { "sys/main.dol", foreign.dol },
+        { "sys/fst.bin", foreign.fst },
+    };
+    qint64 fileBytes = 0;
+    for (const auto &[name, data] : foreign.files) {
+        wanted.insert("files/" + name, data);
+        fileBytes += data.size();
+    }
+
+    const DiscImage::Info info = DiscImage::inspect(path);
+    QCOMPARE(info.error, QString());
+    QVERIFY(info.usable);
+    QCOMPARE(info.gameId, QStringLiteral("GZ8P01"));
+    QCOMPARE(info.fileCount, int(foreign.files.size()));
+    QCOMPARE(info.totalBytes, fileBytes);
+
+    const QString target = caseDir("foreign " + kind) + "/game";
+    const Run run = extractWith(path, target);
+    QCOMPARE(run.result, DiscImage::Done);
+    QStringList names = wanted.keys();
+    names << "files" << "sys";
+    for (const QString &folder : foreign.folders)
+        names << "files/" + folder;
+    names.sort();
+    QCOMPARE(tree(target), names);
+    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it)
+        QVERIFY2(readFile(target + "/" + it.key()) == it.value(), qPrintable(it.key()));
+    qint64 total = 0;
+    for (const QByteArray &data : wanted)
+        total += data.size();
+    QCOMPARE(run.calls.last(), qMakePair(total, total));
+}
+
 void TestDiscImage::extractFails_data()
 {
     QTest::addColumn<QString>("path");
@@ -643,6 +816,16 @@ void TestDiscImage::extractFails_data()
     QTest::newRow("apploader far too large")
         << image("bigapploader.iso", patched(0x2440 + 0x14, 0x01000000)) << none
         << "The image's header describes a program far larger than this game's. It is damaged." << false;
+    // The file table and main.dol's header lie early, so only the read of
+    // bi2.bin and the apploader's header runs short.
+    Foreign early = foreignDisc();
+    early.disc.patches.push_back({ 0x424, be32(0x600) });
+    early.disc.patches.push_back({ 0x600, early.fst.toStdString() });
+    early.disc.patches.push_back({ 0x420, be32(0x1000) });
+    early.disc.patches.push_back({ 0x1000, early.dol.left(0x100).toStdString() });
+    QTest::newRow("system area cut short")
+        << bytes("earlycut.iso", readFile(image("early.iso", early.disc)).left(0x2000)) << none
+        << "The image could not be read past its header." << false;
     QTest::newRow("program header past the end") << image("lostdol.iso", patched(0x420, 0x7FFFFF00)) << none
                                                  << "The image could not be read past its header." << false;
 
