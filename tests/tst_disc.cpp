@@ -715,6 +715,8 @@ void TestDisc::gczShortRawBlock()
     QCOMPARE(got.mid(24, 100), QByteArray(100, 'r'));
     QCOMPARE(port_disc_read(disc.get(), got.data(), 10, 1124), int64_t(0));
     QCOMPARE(port_disc_read(disc.get(), got.data(), 10, 2048), int64_t(-1)); // no block 2
+    // Block 0xFFFFFFFF is the empty slot's marker, and no more a block than block 2.
+    QCOMPARE(port_disc_read(disc.get(), got.data(), 10, 0xFFFFFFFFull * 1024), int64_t(-1));
 }
 
 void TestDisc::gczDamagedBlocks_data()
@@ -959,6 +961,8 @@ void TestDisc::walkRefusals_data()
     // The disc is 4 MiB; its table is put at 3 MiB, past the demo's files.
     QTest::newRow("table of 11 bytes") << be(0x300000) + be(11) << QByteArray() << msgFstSize;
     QTest::newRow("table of 16 MiB + 1") << be(0x300000) + be(16777217) << QByteArray() << msgFstSize;
+    // A sane size, so the walk goes on to read it, and runs out of disc.
+    QTest::newRow("table of 16 MiB") << be(0x300000) + be(16777216) << QByteArray() << msgFstTruncated;
     QTest::newRow("table of 12 bytes") << be(0x300000) + be(12) << be(1) << msgFstCount;
     QTest::newRow("table past the disc's end") << be(4 * 1024 * 1024 - 10) + be(24) << QByteArray()
                                                << msgFstTruncated;

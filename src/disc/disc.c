@@ -331,7 +331,8 @@ static int gcz_slot(PortDisc *disc, uint32_t block)
 {
     uint32_t slot = 0;
 
-    for (uint32_t i = 0; i < disc->cache_slots; ++i) {
+    /* Block 0xFFFFFFFF would match every empty slot; it is past any block count. */
+    for (uint32_t i = 0; block != EMPTY_SLOT && i < disc->cache_slots; ++i) {
         if (disc->cache_block[i] == block) {
             disc->cache_stamp[i] = ++disc->cache_clock;
             return (int)i;

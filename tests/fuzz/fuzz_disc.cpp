@@ -18,7 +18,9 @@ namespace {
 
 const std::string &scratchFile()
 {
-    static const std::string path = [] {
+    // Never destroyed: the exit handler below runs after static destructors
+    // registered later, and must still find the name.
+    static const std::string &path = *new std::string([] {
         const char *dir = std::getenv("TMPDIR");
         std::string pattern = std::string(dir && *dir ? dir : "/tmp") + "/fuzz_disc_XXXXXX";
         const int fd = mkstemp(&pattern[0]);
@@ -27,7 +29,7 @@ const std::string &scratchFile()
         close(fd);
         std::atexit([] { unlink(scratchFile().c_str()); });
         return pattern;
-    }();
+    }());
     return path;
 }
 
