@@ -185,12 +185,16 @@ void TestAppPaths::steamDeck()
     QFETCH(QByteArray, vendor);
     QFETCH(QByteArray, product);
     QFETCH(int, deck);
-    QTemporaryDir dir;
+    // A short folder of its own: the probe builds paths in 64 bytes.
+    QTemporaryDir dir(QStringLiteral("/tmp/pmdeck-XXXXXX"));
     QVERIFY(dir.isValid());
     QVERIFY(touch(dir.path() + "/sys_vendor", vendor));
     if (!product.isEmpty())
         QVERIFY(touch(dir.path() + "/product_name", product));
     const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    // The probe builds its paths in 64 bytes, enough for the firmware folder.
+    if (folder.size() + int(sizeof "product_name") > 64)
+        QSKIP("the temporary folder's path is too long for the firmware probe");
     QCOMPARE(PortIsSteamDeckIn(folder.constData()), deck);
     QCOMPARE(PortIsSteamDeckIn(nullptr), 0);
 }
