@@ -192,9 +192,6 @@ void TestAppPaths::steamDeck()
     if (!product.isEmpty())
         QVERIFY(touch(dir.path() + "/product_name", product));
     const QByteArray folder = QFile::encodeName(dir.path()) + '/';
-    // The probe builds its paths in 64 bytes, enough for the firmware folder.
-    if (folder.size() + int(sizeof "product_name") > 64)
-        QSKIP("the temporary folder's path is too long for the firmware probe");
     QCOMPARE(PortIsSteamDeckIn(folder.constData()), deck);
     QCOMPARE(PortIsSteamDeckIn(nullptr), 0);
 }
