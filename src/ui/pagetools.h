@@ -19,13 +19,6 @@ inline bool truthy(const QString &text)
         || t == QLatin1String("on");
 }
 
-inline bool falsy(const QString &text)
-{
-    const QString t = text.trimmed().toLower();
-    return t == QLatin1String("0") || t == QLatin1String("false") || t == QLatin1String("no")
-        || t == QLatin1String("off");
-}
-
 // A fixed-point number as the file should read it: "60.00" is written 60,
 // "59.940" 59.94.
 inline QString trimZeros(QString text)
