@@ -8,7 +8,8 @@ packages=(
   cmake g++ make pkg-config zlib1g-dev
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   libgl-dev libxkbcommon-dev
-  clang libfuzzer-14-dev xvfb xauth
+  clang libfuzzer-14-dev xvfb xauth xdotool
+  libdeflate-dev desktop-file-utils appstream
 )
 missing=()
 for p in "${packages[@]}"; do

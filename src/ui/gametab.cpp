@@ -17,6 +17,7 @@
 QWidget *MainWindow::buildGameTab()
 {
     auto *page = new SettingsPage;
+    buildTextureSection(page);
     page->addBlock(buildAdvancedBox());
     page->finish();
     return page->scrollable();

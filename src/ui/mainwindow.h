@@ -94,6 +94,20 @@ private:
     QWidget *buildGamepadPage();
     QWidget *buildGameTab();
     QWidget *buildAdvancedBox();
+    // Adds the Game tab's "Texture packs" section and its rows to the page.
+    void buildTextureSection(SettingsPage *page);
+
+    // Game tab (gametab.cpp).
+
+    // Extraction in the window (extraction.cpp).
+
+    // Keyboard page and key capture (keyboardpage.cpp, conflicts.cpp).
+
+    // Controller page (gamepadpage.cpp).
+
+    // Texture packs section (texturesection.cpp).
+
+    // Window behaviour: keys, wheel and help panel (mainwindow.cpp).
 
     IniFile ini;
     QString iniPath;
