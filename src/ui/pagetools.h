@@ -3,11 +3,19 @@
 
 // Helpers that more than one tab builder uses. Internal to the window.
 
+#include "schema/schema.h"
 #include "ui/settingspage.h"
 
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QWidget>
+
+#include <utility>
 
 namespace PageTools {
 
@@ -58,6 +66,27 @@ inline QWidget *pair(QWidget *a, QWidget *b)
     layout->addSpacing(SettingsPage::trailingGap(a));
     layout->addWidget(b);
     return w;
+}
+
+// The controller-shaped grid of group boxes both binding pages lay their rows
+// in. forms receives each group's form, keyed by the untranslated group name.
+inline QGridLayout *bindingGrid(QHash<QString, QFormLayout *> &forms,
+                                const QList<std::pair<QString, std::pair<int, int>>> &groups)
+{
+    auto *grid = new QGridLayout;
+    grid->setContentsMargins(0, 4, 0, 0);
+    grid->setHorizontalSpacing(20);
+    grid->setVerticalSpacing(12);
+    for (const auto &group : groups) {
+        auto *box = new QGroupBox(Schema::groupLabel(group.first));
+        auto *form = new QFormLayout(box);
+        form->setHorizontalSpacing(8);
+        form->setVerticalSpacing(6);
+        form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        forms.insert(group.first, form);
+        grid->addWidget(box, group.second.first, group.second.second);
+    }
+    return grid;
 }
 
 } // namespace PageTools
