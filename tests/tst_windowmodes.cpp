@@ -5,13 +5,16 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 
 #include <cstdio>
+#include <algorithm>
 #include <functional>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -43,6 +46,37 @@ Run capture(const std::function<int()> &mode)
     return run;
 }
 
+// The diff exactly as described: the whole table, no shortcuts. The mode's
+// diff trims equal heads and tails first and must print the same lines.
+QStringList referenceDiff(const QStringList &a, const QStringList &b)
+{
+    const qsizetype n = a.size();
+    const qsizetype m = b.size();
+    std::vector<std::vector<int>> L(size_t(n + 1), std::vector<int>(size_t(m + 1), 0));
+    for (qsizetype i = n - 1; i >= 0; --i)
+        for (qsizetype j = m - 1; j >= 0; --j)
+            L[i][j] = a[i] == b[j] ? L[i + 1][j + 1] + 1 : std::max(L[i + 1][j], L[i][j + 1]);
+    QStringList lines;
+    qsizetype i = 0, j = 0;
+    while (i < n && j < m) {
+        if (a[i] == b[j]) {
+            ++i;
+            ++j;
+        } else if (L[i + 1][j] < L[i][j + 1]) {
+            lines << "  +" + b[j++];
+        } else {
+            lines << "  -" + a[i++];
+        }
+    }
+    while (i < n)
+        lines << "  -" + a[i++];
+    while (j < m)
+        lines << "  +" + b[j++];
+    if (lines.isEmpty())
+        lines << "  (identical)";
+    return lines;
+}
+
 } // namespace
 
 class TestWindowModes : public QObject
@@ -63,6 +97,12 @@ private slots:
     void unreadableFileStopsTheMode();
     void stress_data();
     void stress();
+    void splitKeepsEveryLine_data();
+    void splitKeepsEveryLine();
+    void diff_data();
+    void diff();
+    void diffMatchesTheFullTable();
+    void hugeDiffStaysBounded();
 
 private:
     QImage shoot(const QString &tabs, const QString &size = QString(), const QString &help = QString(),
@@ -235,6 +275,90 @@ void TestWindowModes::stress()
     QVERIFY(m.captured(2).toInt() >= rounds);
     QVERIFY(m.captured(3).toInt() >= 1);
     QVERIFY(m.captured(3).toInt() <= 10);
+}
+
+void TestWindowModes::splitKeepsEveryLine_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("nothing: one empty line") << QByteArray() << QStringList{""};
+    QTest::newRow("trailing line feed") << QByteArray("a\nb\n") << QStringList{"a", "b", ""};
+    QTest::newRow("carriage returns stay") << QByteArray("a\r\nb") << QStringList{"a\r", "b"};
+    QTest::newRow("empty lines kept") << QByteArray("\n\n") << QStringList{"", "", ""};
+    QTest::newRow("UTF-8") << QByteArray("t\xc3\xa9") << QStringList{QString::fromUtf8("t\xc3\xa9")};
+}
+
+void TestWindowModes::splitKeepsEveryLine()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QCOMPARE(splitLines(bytes), lines);
+}
+
+void TestWindowModes::diff_data()
+{
+    QTest::addColumn<QStringList>("a");
+    QTest::addColumn<QStringList>("b");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("identical") << QStringList{"x", ""} << QStringList{"x", ""} << QStringList{"  (identical)"};
+    QTest::newRow("tie: source line first") << QStringList{"x"} << QStringList{"y"}
+                                            << QStringList{"  -x", "  +y"};
+    QTest::newRow("line added at the end") << QStringList{"[a]", ""} << QStringList{"[a]", "k = 1", ""}
+                                           << QStringList{"  +k = 1"};
+    QTest::newRow("trailing line feed lost") << QStringList{"a", ""} << QStringList{"a"} << QStringList{"  -"};
+    QTest::newRow("carriage return is part of the line")
+        << QStringList{"a\r", "b\r", ""} << QStringList{"a\r", "b", ""} << QStringList{"  -b\r", "  +b"};
+    QTest::newRow("value changed in the middle")
+        << QStringList{"[d]", "k = 1", "z", ""} << QStringList{"[d]", "k = 2", "z", ""}
+        << QStringList{"  -k = 1", "  +k = 2"};
+    QTest::newRow("missing source: one empty line") << QStringList{""} << QStringList{"[d]", "k = 2", ""}
+                                                    << QStringList{"  +[d]", "  +k = 2"};
+    QTest::newRow("moved line: the longer run stays")
+        << QStringList{"m", "a", "b", "c"} << QStringList{"a", "b", "c", "m"} << QStringList{"  -m", "  +m"};
+}
+
+void TestWindowModes::diff()
+{
+    QFETCH(QStringList, a);
+    QFETCH(QStringList, b);
+    QFETCH(QStringList, expected);
+    QCOMPARE(lineDiff(a, b), expected);
+    QCOMPARE(referenceDiff(a, b), expected);
+}
+
+void TestWindowModes::diffMatchesTheFullTable()
+{
+    // Small alphabets make many ties and repeated lines, where a shortcut
+    // would show.
+    QRandomGenerator random(20261216);
+    for (int round = 0; round < 3000; ++round) {
+        auto make = [&] {
+            QStringList lines;
+            const int n = int(random.bounded(9));
+            for (int i = 0; i < n; ++i)
+                lines << QString(QChar('a' + random.bounded(3)));
+            return lines;
+        };
+        const QStringList a = make();
+        const QStringList b = make();
+        QCOMPARE(lineDiff(a, b), referenceDiff(a, b));
+    }
+}
+
+void TestWindowModes::hugeDiffStaysBounded()
+{
+    // Every line changed in a long file: a full table would take gigabytes.
+    QStringList a, b;
+    for (int i = 0; i < 30000; ++i) {
+        a << QStringLiteral("a%1").arg(i);
+        b << QStringLiteral("b%1").arg(i);
+    }
+    a << "same";
+    b << "same";
+    const QStringList diff = lineDiff(a, b);
+    QCOMPARE(diff.size(), 60000);
+    QCOMPARE(diff.first(), QStringLiteral("  -a0"));
+    QCOMPARE(diff.last(), QStringLiteral("  +b29999"));
 }
 
 QTEST_MAIN(TestWindowModes)

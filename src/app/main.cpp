@@ -108,7 +108,7 @@ int main(int argc, char *argv[])
     case Mode::StressResize:
         return stressResize(cl.iniPath, cl.stressRounds);
     case Mode::Selftest:
-        return notBuiltYet("--selftest");
+        return selftest(cl.iniPath);
     case Mode::Screenshot:
         return screenshot(cl.iniPath, cl.screenshotFile, cl.screenshotTabs, cl.screenshotSize,
                           cl.screenshotHelp, cl.screenshotExpand);

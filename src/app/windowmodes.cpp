@@ -5,12 +5,16 @@
 #include "ui/mainwindow.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -33,7 +37,138 @@ bool readableOrSaid(const QString &iniPath)
     return false;
 }
 
+// The self-test's keys and the values it sets: a render scale, a key binding,
+// a pad dead zone, the debug menu whose on-value is a word, an aspect ratio,
+// folder and pack names with spaces, plain choices and switches.
+const std::pair<const char *, const char *> kSelftestValues[] = {
+    {"res_scale", "2.5"},     {"aniso", "16"},         {"key_a", "Q"},
+    {"pad_deadzone", "0.25"}, {"overlay", "menu"},     {"aspect", "5:4"},
+    {"fullscreen", "0"},      {"textures", "packs/hd pitch"},
+    {"texture_pack", "hd pitch"}, {"texture_dump", "1"},
+};
+
+// Past this many table cells the changed part of the diff is reported as
+// removed and added wholesale, so that a huge settings file cannot exhaust
+// memory.
+constexpr qsizetype kMaxDiffCells = qsizetype(1) << 24;
+
 } // namespace
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+QStringList splitLines(const QByteArray &bytes)
+{
+    return QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::KeepEmptyParts);
+}
+
+QStringList lineDiff(const QStringList &a, const QStringList &b)
+{
+    QStringList lines;
+    // The walk pairs an equal head anyway, so leaving it out of the table
+    // changes nothing. An equal tail is left out only when the table would be
+    // too large otherwise: the walk may pair its lines differently.
+    qsizetype head = 0;
+    while (head < a.size() && head < b.size() && a.at(head) == b.at(head))
+        ++head;
+    qsizetype tail = 0;
+    auto cells = [&] { return (a.size() - head - tail + 1) * (b.size() - head - tail + 1); };
+    while (cells() > kMaxDiffCells && tail < a.size() - head && tail < b.size() - head
+           && a.at(a.size() - 1 - tail) == b.at(b.size() - 1 - tail))
+        ++tail;
+    const qsizetype n = a.size() - head - tail;
+    const qsizetype m = b.size() - head - tail;
+    qsizetype i = 0;
+    qsizetype j = 0;
+    if (n > 0 && m > 0 && (n + 1) * (m + 1) <= kMaxDiffCells) {
+        const qsizetype w = m + 1;
+        std::vector<int> table(size_t((n + 1) * w), 0);
+        auto at = [&](qsizetype r, qsizetype c) -> int & { return table[size_t(r * w + c)]; };
+        for (qsizetype r = n - 1; r >= 0; --r) {
+            for (qsizetype c = m - 1; c >= 0; --c) {
+                at(r, c) = a.at(head + r) == b.at(head + c) ? at(r + 1, c + 1) + 1
+                                                             : std::max(at(r + 1, c), at(r, c + 1));
+            }
+        }
+        while (i < n && j < m) {
+            if (a.at(head + i) == b.at(head + j)) {
+                ++i;
+                ++j;
+            } else if (at(i + 1, j) < at(i, j + 1)) {
+                lines << QStringLiteral("  +") + b.at(head + j++);
+            } else {
+                lines << QStringLiteral("  -") + a.at(head + i++);
+            }
+        }
+    }
+    for (; i < n; ++i)
+        lines << QStringLiteral("  -") + a.at(head + i);
+    for (; j < m; ++j)
+        lines << QStringLiteral("  +") + b.at(head + j);
+    if (lines.isEmpty())
+        lines << QStringLiteral("  (identical)");
+    return lines;
+}
+
+int selftest(const QString &iniPath)
+{
+    out() << "pellmell-settings --selftest\n"
+          << "source: " << QDir::toNativeSeparators(iniPath) << '\n';
+    if (!readableOrSaid(iniPath)) {
+        out() << "FAIL\n";
+        out().flush();
+        return 1;
+    }
+
+    MainWindow window;
+    window.openFile(iniPath);
+    out() << "\nbefore:\n";
+    for (const auto &kv : kSelftestValues)
+        out() << "  " << kv.first << " = " << window.valueByKey(QLatin1String(kv.first)) << '\n';
+
+    for (const auto &kv : kSelftestValues) {
+        if (!window.setValueByKey(QLatin1String(kv.first), QString::fromUtf8(kv.second))) {
+            out() << "FAIL: no control for " << kv.first << '\n';
+            out().flush();
+            return 1;
+        }
+    }
+
+    const QString saved = QDir(QDir::tempPath()).filePath(QStringLiteral("pellmell-settings-selftest.ini"));
+    QFile::remove(saved);
+    QString error;
+    if (!window.saveTo(saved, &error)) {
+        out() << "FAIL: save: " << error << '\n';
+        out().flush();
+        return 1;
+    }
+    out() << "\nsaved:  " << QDir::toNativeSeparators(saved) << '\n';
+
+    MainWindow reloaded;
+    reloaded.openFile(saved);
+    out() << "\nafter reload:\n";
+    bool pass = true;
+    for (const auto &kv : kSelftestValues) {
+        const QString value = reloaded.valueByKey(QLatin1String(kv.first));
+        const bool ok = value == QString::fromUtf8(kv.second);
+        pass = pass && ok;
+        out() << "  " << kv.first << " = " << value << (ok ? "  ok" : "  WRONG") << '\n';
+    }
+
+    out() << "\ndiff (source -> saved):\n";
+    const QStringList diff = lineDiff(splitLines(readAll(iniPath)), splitLines(readAll(saved)));
+    for (const QString &line : diff)
+        out() << line << '\n';
+
+    out() << '\n' << (pass ? "PASS" : "FAIL") << '\n';
+    out().flush();
+    return pass ? 0 : 1;
+}
 
 int screenshot(const QString &iniPath, const QString &file, const QString &tabs, const QString &size,
                const QString &helpKey, bool expand)
