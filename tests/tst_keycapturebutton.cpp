@@ -256,6 +256,8 @@ void TestKeyCaptureButton::looks_data()
     QTest::newRow("not a key name") << "Enter" << false << "Enter" << kAmber;
     QTest::newRow("wrong letter case") << "x" << false << "x" << kAmber;
     QTest::newRow("blanks around it") << " X " << false << " X " << kAmber;
+    // Doubled, a button draws the & itself instead of underlining the B.
+    QTest::newRow("ampersand") << "A&B" << false << "A&&B" << kAmber;
     QTest::newRow("conflict") << "X" << true << "X" << kRed;
     QTest::newRow("conflict beats amber") << "Enter" << true << "Enter" << kRed;
 }
