@@ -1,7 +1,38 @@
 #include "ui/mainwindow.h"
 
-// Marks keyboard bindings that share a key; with no key buttons on the
-// keyboard page there is nothing to compare.
+#include "schema/schema.h"
+#include "ui/keycapturebutton.h"
+
+#include <QLabel>
+
+#include <algorithm>
+
+// The game takes the first binding of a key it reads and drops the rest, so
+// every button holding a name that another one holds is marked.
 void MainWindow::updateConflicts()
 {
+    const qsizetype n = std::min(Schema::keyboardBindings().size(), keyButtons.size());
+
+    QHash<QString, int> count;
+    for (qsizetype i = 0; i < n; ++i)
+        ++count[keyButtons.at(i)->binding()];
+
+    QStringList names;
+    for (qsizetype i = 0; i < n; ++i) {
+        KeyCaptureButton *button = keyButtons.at(i);
+        const QString name = button->binding();
+        const bool conflicting = !name.isEmpty() && count.value(name) > 1;
+        button->setConflict(conflicting);
+        if (conflicting && !names.contains(name))
+            names.append(name);
+    }
+
+    if (!keyConflicts)
+        return;
+    if (names.isEmpty())
+        keyConflicts->clear();
+    else
+        keyConflicts->setText(tr("%1 is used by more than one control. The game takes the first one it reads, so the "
+                                 "others will not work.")
+                                  .arg(names.join(QStringLiteral(", "))));
 }

@@ -1,12 +1,109 @@
 #include "ui/mainwindow.h"
 
+#include "schema/helptext.h"
+#include "schema/schema.h"
+#include "ui/infobutton.h"
+#include "ui/keycapturebutton.h"
+#include "ui/pagetools.h"
 #include "ui/settingspage.h"
 
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 
 QWidget *MainWindow::buildKeyboardPage()
 {
     auto *page = new SettingsPage;
+
+    page->beginSection(QString());
+    addSwitch(page, Schema::get(QStringLiteral("keyboard")));
+
+    {
+        Setting about;
+        about.key = QStringLiteral("key_a");
+        about.description = tr("Click a binding and press the key you want. Escape cancels.");
+        about.technicalNote =
+            tr("Bindings are stored as SDL scancode names, which are physical key\n"
+               "positions rather than letters. On a US or UK layout what you press is\n"
+               "what is stored. On AZERTY or Dvorak the position and the letter differ,\n"
+               "and it is the letter that gets written, Qt cannot see the position.\n"
+               "\n"
+               "Keys with no name, the Command and Menu keys, media keys, and anything\n"
+               "your layout only produces with a modifier, are refused rather than\n"
+               "guessed at.");
+        auto *intro = new QWidget;
+        auto *row = new QHBoxLayout(intro);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(6);
+        QLabel *note = SettingsPage::note(about.description);
+        note->setWordWrap(false);
+        row->addWidget(note);
+        row->addWidget(new InfoButton(HelpText::popover(about, false), HelpText::popover(about, true)), 0,
+                       Qt::AlignVCenter);
+        row->addStretch(1);
+        page->addFieldNote(intro);
+    }
+
+    QHash<QString, QFormLayout *> forms;
+    auto *gridHolder = new QWidget;
+    gridHolder->setLayout(PageTools::bindingGrid(forms, {
+                                                            {QStringLiteral("Face buttons"), {0, 0}},
+                                                            {QStringLiteral("Shoulders and Start"), {1, 0}},
+                                                            {QStringLiteral("D-pad"), {2, 0}},
+                                                            {QStringLiteral("Control stick"), {0, 1}},
+                                                            {QStringLiteral("C-stick"), {1, 1}},
+                                                        }));
+    page->addBlock(gridHolder);
+
+    for (const Binding &b : Schema::keyboardBindings()) {
+        auto *button = new KeyCaptureButton;
+        button->setMinimumWidth(96);
+        button->setMaximumWidth(150);
+        button->setBinding(b.defaultValue);
+        const QString label = Schema::bindingLabel(b.label);
+        button->setToolTip(tr("Click, then press the key for %1.").arg(label));
+        //: controller group, then the button in it
+        button->setAccessibleName(tr("%1, %2").arg(Schema::groupLabel(b.group), label));
+        forms.value(b.group)->addRow(label, button);
+        keyButtons.append(button);
+
+        Setting s;
+        s.key = b.key;
+        s.section = b.section;
+        s.label = b.label;
+        s.defaultValue = b.defaultValue;
+        registerControl(
+            s, [button] { return button->binding(); }, [button](const QString &value) { button->setBinding(value); });
+        connect(button, &KeyCaptureButton::bindingChanged, this, [this] {
+            setDirty(true);
+            updateConflicts();
+        });
+    }
+
+    keyConflicts = new QLabel;
+    keyConflicts->setWordWrap(true);
+    keyConflicts->setTextFormat(Qt::PlainText);
+    keyConflicts->setStyleSheet(QStringLiteral("color: #d64545;"));
+    page->addBlock(keyConflicts);
+
+    auto *resetRow = new QWidget;
+    auto *resetLayout = new QHBoxLayout(resetRow);
+    resetLayout->setContentsMargins(0, 4, 0, 0);
+    resetLayout->addStretch(1);
+    auto *reset = new QPushButton(tr("Reset Keyboard"));
+    resetLayout->addWidget(reset);
+    page->addBlock(resetRow);
+    connect(reset, &QPushButton::clicked, this, [this] {
+        for (const Binding &b : Schema::keyboardBindings())
+            setValueByKey(b.key, b.defaultValue);
+        setValueByKey(QStringLiteral("keyboard"), Schema::get(QStringLiteral("keyboard")).defaultValue);
+        updateConflicts();
+        setDirty(true);
+    });
+
     page->finish();
     return page->scrollable();
 }

@@ -12,6 +12,7 @@
 #include <functional>
 
 class InfoButton;
+class KeyCaptureButton;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -102,6 +103,10 @@ private:
     // Extraction in the window (extraction.cpp).
 
     // Keyboard page and key capture (keyboardpage.cpp, conflicts.cpp).
+    // One button per keyboard binding, in the catalogue's order.
+    QList<KeyCaptureButton *> keyButtons;
+    // The red line under the grid naming keys bound twice.
+    QLabel *keyConflicts = nullptr;
 
     // Controller page (gamepadpage.cpp).
 

@@ -1,0 +1,357 @@
+#include "schema/schema.h"
+#include "ui/keycapturebutton.h"
+#include "ui/mainwindow.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMap>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "support/windowtest.h"
+
+using namespace WindowTest;
+
+namespace {
+
+const QString kRed = QStringLiteral("color: #d64545; font-weight: bold;");
+const QString kAmber = QStringLiteral("color: #c08a2e;");
+
+QString sentence(const QString &names)
+{
+    return names.isEmpty() ? QString()
+                           : names + QStringLiteral(" is used by more than one control. The game takes the first one "
+                                                    "it reads, so the others will not work.");
+}
+
+// The Keyboard page of a shown window: its capture buttons by binding key,
+// found by the accessible name a screen reader would announce.
+struct KeyboardPage
+{
+    explicit KeyboardPage(MainWindow &w)
+    {
+        auto *tabs = w.findChild<QTabWidget *>();
+        tabs->setCurrentIndex(2);
+        controls = qobject_cast<QTabWidget *>(tabs->widget(2));
+        page = qobject_cast<QScrollArea *>(controls->widget(0))->widget();
+        const auto all = page->findChildren<KeyCaptureButton *>();
+        for (const Binding &b : Schema::keyboardBindings()) {
+            const QString name = Schema::groupLabel(b.group) + QStringLiteral(", ") + Schema::bindingLabel(b.label);
+            for (KeyCaptureButton *button : all) {
+                if (button->accessibleName() == name)
+                    buttons.insert(b.key, button);
+            }
+        }
+        const auto labels = page->findChildren<QLabel *>();
+        for (QLabel *label : labels) {
+            if (label->styleSheet() == QLatin1String("color: #d64545;"))
+                conflictLine = label;
+        }
+        const auto pushButtons = page->findChildren<QPushButton *>();
+        for (QPushButton *b : pushButtons) {
+            if (b->text() == QLatin1String("Reset Keyboard"))
+                reset = b;
+        }
+    }
+
+    bool complete() const
+    {
+        return buttons.size() == Schema::keyboardBindings().size() && conflictLine && reset;
+    }
+
+    QStringList red() const
+    {
+        QStringList keys;
+        for (const Binding &b : Schema::keyboardBindings()) {
+            if (buttons.value(b.key)->styleSheet() == kRed)
+                keys << b.key;
+        }
+        return keys;
+    }
+
+    void capture(const QString &key, Qt::Key press)
+    {
+        QTest::mouseClick(buttons.value(key), Qt::LeftButton);
+        QTest::keyClick(buttons.value(key), press);
+    }
+
+    QTabWidget *controls = nullptr;
+    QWidget *page = nullptr;
+    QHash<QString, KeyCaptureButton *> buttons;
+    QLabel *conflictLine = nullptr;
+    QPushButton *reset = nullptr;
+};
+
+// Every value the window shows outside the keyboard page.
+QMap<QString, QString> otherValues(const MainWindow &w)
+{
+    QMap<QString, QString> values;
+    for (const Setting &s : Schema::all()) {
+        if (s.key != QLatin1String("keyboard"))
+            values.insert(s.key, w.valueByKey(s.key));
+    }
+    for (const Binding &b : Schema::gamepadBindings())
+        values.insert(b.key, w.valueByKey(b.key));
+    return values;
+}
+
+} // namespace
+
+class TestKeyboardPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void layout();
+    void valuesFromTheFile_data();
+    void valuesFromTheFile();
+    void conflicts_data();
+    void conflicts();
+    void captureMarksDirtyAndRechecks();
+    void sameKeyLeavesTheWindowClean();
+    void revertAndResetRecheck();
+    void resetKeyboard();
+
+private:
+    QTemporaryDir dir;
+    QString iniPath() const { return dir.filePath(QStringLiteral("pellmell.ini")); }
+};
+
+void TestKeyboardPage::initTestCase()
+{
+    setUpApplication();
+    QVERIFY(dir.isValid());
+}
+
+void TestKeyboardPage::cleanup()
+{
+    QFile::remove(iniPath());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestKeyboardPage::layout()
+{
+    MainWindow w;
+    KeyboardPage page(w);
+    QVERIFY(page.complete());
+    w.openFile(iniPath());
+    QCOMPARE(page.controls->tabText(0), QStringLiteral("Keyboard"));
+    QCOMPARE(w.valueByKey(QStringLiteral("keyboard")), QStringLiteral("1"));
+    QVERIFY(page.conflictLine->text().isEmpty());
+    QVERIFY(page.conflictLine->wordWrap());
+
+    // The groups sit where a controller has them: buttons on the left, sticks on the right.
+    const auto boxes = page.page->findChildren<QGroupBox *>();
+    QCOMPARE(boxes.size(), 5);
+    auto *grid = qobject_cast<QGridLayout *>(boxes.first()->parentWidget()->layout());
+    QVERIFY(grid);
+    QStringList placed;
+    for (QGroupBox *box : boxes) {
+        int row, column, rowSpan, columnSpan;
+        grid->getItemPosition(grid->indexOf(box), &row, &column, &rowSpan, &columnSpan);
+        placed << QStringLiteral("%1 %2,%3").arg(box->title()).arg(row).arg(column);
+    }
+    QCOMPARE(placed, (QStringList{"Face buttons 0,0", "Shoulders and Start 1,0", "D-pad 2,0", "Control stick 0,1",
+                                  "C-stick 1,1"}));
+
+    // Each binding: in its group's box, labelled, at its default, registered.
+    for (const Binding &b : Schema::keyboardBindings()) {
+        KeyCaptureButton *button = page.buttons.value(b.key);
+        auto *box = qobject_cast<QGroupBox *>(button->parentWidget());
+        QVERIFY2(box && box->title() == b.group, qPrintable(b.key));
+        auto *form = qobject_cast<QFormLayout *>(box->layout());
+        auto *label = qobject_cast<QLabel *>(form->labelForField(button));
+        QVERIFY2(label && label->text() == b.label, qPrintable(b.key));
+        QCOMPARE(button->text(), b.defaultValue);
+        QCOMPARE(button->toolTip(), QStringLiteral("Click, then press the key for %1.").arg(b.label));
+        QCOMPARE(w.valueByKey(b.key), b.defaultValue);
+        QCOMPARE(button->styleSheet(), QString());
+    }
+}
+
+void TestKeyboardPage::valuesFromTheFile_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("style");
+
+    QTest::newRow("known name") << QByteArray("key_a = Keypad 7") << "key_a" << "Keypad 7" << "";
+    QTest::newRow("modifier name") << QByteArray("key_a = Left Shift") << "key_a" << "Left Shift" << "";
+    QTest::newRow("unknown name") << QByteArray("key_a = Enter") << "key_a" << "Enter" << kAmber;
+    QTest::newRow("lower case") << QByteArray("key_a = return") << "key_a" << "return" << kAmber;
+    QTest::newRow("quoted blanks") << QByteArray("key_a = \" X\"") << "key_a" << " X" << kAmber;
+    QTest::newRow("empty") << QByteArray("key_b =") << "key_b" << "(unbound)" << "";
+    QTest::newRow("key in upper case") << QByteArray("KEY_B = F2") << "key_b" << "F2" << "";
+}
+
+// Whatever the file holds is shown, and an untouched file is saved as it was.
+void TestKeyboardPage::valuesFromTheFile()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, key);
+    QFETCH(QString, shown);
+    QFETCH(QString, style);
+
+    const QByteArray file = "# keys\n[input]\n" + line + "\n";
+    writeFile(iniPath(), file);
+    MainWindow w;
+    KeyboardPage page(w);
+    w.openFile(iniPath());
+    QCOMPARE(page.buttons.value(key)->text(), shown);
+    QCOMPARE(page.buttons.value(key)->styleSheet(), style);
+    QCOMPARE(w.windowTitle(), kClean);
+
+    w.onSave();
+    QCOMPARE(readFile(iniPath()), file);
+}
+
+void TestKeyboardPage::conflicts_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QStringList>("red");
+    QTest::addColumn<QString>("names");
+
+    QTest::newRow("defaults") << QByteArray() << QStringList() << QString();
+    QTest::newRow("three on one key") << QByteArray("key_a = K\nkey_dpad_up = K\n")
+                                      << QStringList{"key_a", "key_dpad_up", "key_cstick_down"} << "K";
+    // Listed in the order of the first button involved, not of the file.
+    QTest::newRow("two names") << QByteArray("key_r = W\nkey_b = Q\n")
+                               << QStringList{"key_b", "key_l", "key_r", "key_stick_up"} << "Q, W";
+    QTest::newRow("unbound twice") << QByteArray("key_a =\nkey_b =\nkey_x =\n") << QStringList() << QString();
+    QTest::newRow("letter case differs") << QByteArray("key_a = k\n") << QStringList() << QString();
+    QTest::newRow("unknown name twice") << QByteArray("key_a = Enter\nkey_b = Enter\n")
+                                        << QStringList{"key_a", "key_b"} << "Enter";
+    QTest::newRow("pad bindings") << QByteArray("pad_a = b\npad_b = b\npad_x = X\n") << QStringList() << QString();
+}
+
+void TestKeyboardPage::conflicts()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QStringList, red);
+    QFETCH(QString, names);
+
+    writeFile(iniPath(), "[input]\n" + input);
+    MainWindow w;
+    KeyboardPage page(w);
+    w.openFile(iniPath());
+    QCOMPARE(page.red(), red);
+    QCOMPARE(page.conflictLine->text(), sentence(names));
+}
+
+void TestKeyboardPage::captureMarksDirtyAndRechecks()
+{
+    MainWindow w;
+    KeyboardPage page(w);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.openFile(iniPath());
+    QCOMPARE(w.windowTitle(), kClean);
+
+    page.capture(QStringLiteral("key_a"), Qt::Key_K);
+    QCOMPARE(w.valueByKey(QStringLiteral("key_a")), QStringLiteral("K"));
+    QCOMPARE(w.windowTitle(), kDirty);
+    QCOMPARE(page.red(), (QStringList{"key_a", "key_cstick_down"}));
+    QCOMPARE(page.conflictLine->text(), sentence(QStringLiteral("K")));
+
+    page.capture(QStringLiteral("key_cstick_down"), Qt::Key_M);
+    QCOMPARE(page.red(), QStringList());
+    QCOMPARE(page.conflictLine->text(), QString());
+
+    w.onSave();
+    QVERIFY(readFile(iniPath()).contains("key_a = K\n"));
+    QVERIFY(readFile(iniPath()).contains("key_cstick_down = M\n"));
+}
+
+void TestKeyboardPage::sameKeyLeavesTheWindowClean()
+{
+    writeFile(iniPath(), "[input]\nkey_a = Enter\n");
+    MainWindow w;
+    KeyboardPage page(w);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.openFile(iniPath());
+
+    page.capture(QStringLiteral("key_b"), Qt::Key_Z);
+    QCOMPARE(w.windowTitle(), kClean);
+    QCOMPARE(page.buttons.value(QStringLiteral("key_b"))->text(), QStringLiteral("Z"));
+
+    // Escape leaves an amber name from the file as it was.
+    QTest::mouseClick(page.buttons.value(QStringLiteral("key_a")), Qt::LeftButton);
+    QTest::keyClick(page.buttons.value(QStringLiteral("key_a")), Qt::Key_Escape);
+    QCOMPARE(w.windowTitle(), kClean);
+    QCOMPARE(w.valueByKey(QStringLiteral("key_a")), QStringLiteral("Enter"));
+    QCOMPARE(page.buttons.value(QStringLiteral("key_a"))->styleSheet(), kAmber);
+}
+
+void TestKeyboardPage::revertAndResetRecheck()
+{
+    writeFile(iniPath(), "[input]\nkey_a = K\n");
+    MainWindow w;
+    KeyboardPage page(w);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.openFile(iniPath());
+    const QStringList fromFile{"key_a", "key_cstick_down"};
+    QCOMPARE(page.red(), fromFile);
+
+    page.capture(QStringLiteral("key_a"), Qt::Key_X);
+    QCOMPARE(page.red(), QStringList());
+    w.onRevert();
+    QCOMPARE(page.red(), fromFile);
+    QCOMPARE(page.conflictLine->text(), sentence(QStringLiteral("K")));
+
+    QTimer::singleShot(0, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Yes)->click();
+    });
+    w.onResetAll();
+    QCOMPARE(w.valueByKey(QStringLiteral("key_a")), QStringLiteral("X"));
+    QCOMPARE(page.red(), QStringList());
+    QCOMPARE(page.conflictLine->text(), QString());
+}
+
+void TestKeyboardPage::resetKeyboard()
+{
+    writeFile(iniPath(), "[display]\nfullscreen = 1\nres_scale = 2.5\n"
+                         "[audio]\naudio = 0\n"
+                         "[input]\nkeyboard = 0\nkey_a = K\nkey_start = Keypad Enter\nkey_b = Enter\n"
+                         "pad_a = b\nbutton_prompts = xbox\n");
+    MainWindow w;
+    KeyboardPage page(w);
+    w.openFile(iniPath());
+    QCOMPARE(w.valueByKey(QStringLiteral("keyboard")), QStringLiteral("0"));
+    QVERIFY(!page.red().isEmpty());
+    const QMap<QString, QString> others = otherValues(w);
+
+    page.reset->click();
+    for (const Binding &b : Schema::keyboardBindings())
+        QCOMPARE(w.valueByKey(b.key), b.defaultValue);
+    QCOMPARE(w.valueByKey(QStringLiteral("keyboard")), QStringLiteral("1"));
+    QCOMPARE(page.red(), QStringList());
+    QCOMPARE(page.conflictLine->text(), QString());
+    QCOMPARE(page.buttons.value(QStringLiteral("key_b"))->styleSheet(), QString());
+    QCOMPARE(w.windowTitle(), kDirty);
+    QCOMPARE(otherValues(w), others);
+
+    w.onSave();
+    const QByteArray saved = readFile(iniPath());
+    for (const char *line : {"fullscreen = 1\n", "res_scale = 2.5\n", "audio = 0\n", "button_prompts = xbox\n"})
+        QVERIFY2(saved.contains(line), line);
+    for (const char *line : {"\nkeyboard = 0\n", "\nkey_a = K\n", "\nkey_start = Keypad Enter\n", "\nkey_b = Enter\n"})
+        QVERIFY2(!saved.contains(line), line);
+}
+
+QTEST_MAIN(TestKeyboardPage)
+#include "tst_keyboardpage.moc"
