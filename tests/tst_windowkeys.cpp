@@ -297,6 +297,7 @@ private slots:
     void keys_data();
     void keys();
     void saveKeyKeepsOpenCellEdit();
+    void saveKeyKeepsTypedNumber();
     void helpKey_data();
     void helpKey();
     void panelCloses_data();
@@ -466,6 +467,9 @@ void TestWindowKeys::keys()
 
     press(*w, key, Qt::KeyboardModifiers(modifiers));
 
+    // Whatever the key did, the focus is where it was.
+    if (target)
+        QVERIFY(target->hasFocus());
     const bool saved = outcome == QLatin1String("saved");
     QCOMPARE(readFile(iniPath()), saved ? QByteArray("[display]\naniso = 8\n") : file);
     QCOMPARE(w->windowTitle(), saved || outcome == QLatin1String("reverted") ? kClean : kDirty);
@@ -494,6 +498,30 @@ void TestWindowKeys::saveKeyKeepsOpenCellEdit()
 
     QCOMPARE(readFile(iniPath()), QByteArray("[advanced]\nfoo = 7\n"));
     QCOMPARE(w->windowTitle(), kClean);
+    QVERIFY(table->hasFocus());
+}
+
+// A number box that reads its text only when left, as a click on Save
+// would make it.
+void TestWindowKeys::saveKeyKeepsTypedNumber()
+{
+    auto w = window("[later]\n");
+    LaterTab later(*w);
+    QSpinBox *box = later.number;
+    box->setKeyboardTracking(false);
+    w->registerControl(laterSetting(), [box] { return QString::number(box->value()); },
+                       [box](const QString &value) { box->setValue(value.toInt()); });
+    bringForward(*w, box);
+    box->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(box->hasFocus());
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("77"));
+    QCOMPARE(box->value(), 50);
+
+    press(*w, Qt::Key_S, Qt::ControlModifier);
+
+    QCOMPARE(readFile(iniPath()), QByteArray("[later]\nlater_key = 77\n"));
+    QVERIFY(box->hasFocus());
 }
 
 void TestWindowKeys::helpKey_data()

@@ -7,7 +7,6 @@
 #include "ui/pagetools.h"
 #include "ui/settingspage.h"
 
-#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -23,6 +22,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -418,17 +418,23 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::saveFromKeyboard()
 {
-    // A cell editor of the Advanced table hands its text over only when it
-    // loses the focus, which a click on Save would take from it.
-    if (QWidget *focus = QApplication::focusWidget()) {
-        for (QWidget *p = focus->parentWidget(); p && p != this; p = p->parentWidget()) {
-            if (auto *view = qobject_cast<QAbstractItemView *>(p)) {
-                view->setFocus(Qt::ShortcutFocusReason);
-                break;
-            }
+    // A click on Save takes the focus, and a field still being typed in
+    // hands its text over as it loses it: a cell editor of the Advanced table
+    // commits, a number box reads what was typed. Do the same, then give the
+    // focus back, to the table when the editor has closed.
+    QPointer<QWidget> focus = QApplication::focusWidget();
+    const bool hop = focus && focus != saveButton && focus->window() == this;
+    if (hop)
+        saveButton->setFocus(Qt::OtherFocusReason);
+    saveButton->click();
+    if (!hop)
+        return;
+    for (QWidget *back = focus; back && back != this; back = back->parentWidget()) {
+        if (back->isVisible() && back->focusPolicy() != Qt::NoFocus) {
+            back->setFocus(Qt::OtherFocusReason);
+            return;
         }
     }
-    saveButton->click();
 }
 
 void MainWindow::helpForFocus()
