@@ -88,16 +88,6 @@ QString statusText(MainWindow &w)
     return label ? label->toolTip() : QString();
 }
 
-QFrame *openPanel(MainWindow &w)
-{
-    const auto panels = w.findChildren<QFrame *>(QStringLiteral("helpPanel"));
-    for (QFrame *p : panels) {
-        if (p->isVisible())
-            return p;
-    }
-    return nullptr;
-}
-
 
 Setting composedChoice(const QString &key, const QList<QString> &values, const QList<QString> &labels)
 {

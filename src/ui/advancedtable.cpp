@@ -7,12 +7,19 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -58,6 +65,97 @@ QString cellText(const QTableWidget *table, int row, int column)
     return item ? PageTools::oneLine(item->text()).trimmed() : QString();
 }
 
+// Keys that share a long beginning differ at their ends, so a key that does
+// not fit loses its middle.
+class KeyDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->textElideMode = Qt::ElideMiddle;
+    }
+};
+
+// Keeps the Value column, the one the player edits, usable however long the
+// keys are: the key column gets what its keys need, but never more than the
+// Value column keeps, and a key that does not fit shows whole in its tool
+// tip. No column is ever narrower than its heading.
+class ColumnFitter : public QObject
+{
+public:
+    explicit ColumnFitter(QTableWidget *table)
+        : QObject(table)
+        , table(table)
+    {
+        // Once per turn of the event loop, not once per row filled.
+        pending.setSingleShot(true);
+        pending.setInterval(0);
+        connect(&pending, &QTimer::timeout, this, &ColumnFitter::fit);
+        const auto later = [this] { pending.start(); };
+        const QAbstractItemModel *model = table->model();
+        connect(model, &QAbstractItemModel::rowsInserted, this, later);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, later);
+        connect(model, &QAbstractItemModel::modelReset, this, later);
+        connect(model, &QAbstractItemModel::dataChanged, this, later);
+        table->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            fit();
+        else if (event->type() == QEvent::ToolTip)
+            return showTip(static_cast<QHelpEvent *>(event));
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        QHeaderView *header = table->horizontalHeader();
+        const int keyHeading = header->sectionSizeHint(KeyColumn);
+        const int valueHeading = header->sectionSizeHint(ValueColumn);
+        const int stateHeading = header->sectionSizeHint(StateColumn);
+        // Narrower than this the page scrolls sideways rather than cut a heading.
+        table->setMinimumWidth(keyHeading + valueHeading + stateHeading + 2 * table->frameWidth()
+                               + table->verticalScrollBar()->sizeHint().width());
+
+        const int width = table->viewport()->width();
+        const int state = std::max(stateHeading, std::min(150, width / 3));
+        const int keys = std::max(static_cast<const QAbstractItemView *>(table)->sizeHintForColumn(KeyColumn),
+                                  keyHeading);
+        const int key = std::max(keyHeading, std::min({keys, (width - state) / 2, width - state - valueHeading}));
+        header->resizeSection(StateColumn, state);
+        header->resizeSection(KeyColumn, key);
+    }
+
+    // Texts from the file are shown as they are, never as markup.
+    bool showTip(QHelpEvent *event)
+    {
+        const QModelIndex index = table->indexAt(event->pos());
+        QString text = index.data(Qt::ToolTipRole).toString();
+        if (index.column() == KeyColumn
+            && table->sizeHintForIndex(index).width() > table->columnWidth(KeyColumn))
+            text = index.data(Qt::DisplayRole).toString();
+        if (text.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+            return true;
+        }
+        QToolTip::showText(event->globalPos(), Qt::convertFromPlainText(text, Qt::WhiteSpaceNoWrap),
+                           table->viewport(), table->visualRect(index));
+        return true;
+    }
+
+    QTableWidget *table;
+    QTimer pending;
+};
+
 } // namespace
 
 QWidget *MainWindow::buildAdvancedBox()
@@ -83,7 +181,9 @@ QWidget *MainWindow::buildAdvancedBox()
     toggle->setArrowType(Qt::RightArrow);
     toggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     toggle->setAutoRaise(true);
-    toggle->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 2px 0; }"));
+    // A transparent border where the focus mark goes, so showing it moves nothing.
+    toggle->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid transparent; border-radius: 3px; "
+                                         "padding: 1px 2px; } QToolButton:focus { border-color: palette(highlight); }"));
     QFont font = toggle->font();
     font.setWeight(QFont::Bold);
     toggle->setFont(font);
@@ -101,10 +201,12 @@ QWidget *MainWindow::buildAdvancedBox()
     advancedTable = new QTableWidget(0, 3);
     advancedTable->setHorizontalHeaderLabels({tr("Setting"), tr("Value"), tr("State")});
     QHeaderView *header = advancedTable->horizontalHeader();
-    header->setSectionResizeMode(KeyColumn, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(KeyColumn, QHeaderView::Interactive);
     header->setSectionResizeMode(ValueColumn, QHeaderView::Stretch);
     header->setSectionResizeMode(StateColumn, QHeaderView::Interactive);
     header->resizeSection(StateColumn, 150);
+    advancedTable->setItemDelegateForColumn(KeyColumn, new KeyDelegate(advancedTable));
+    new ColumnFitter(advancedTable);
     advancedTable->verticalHeader()->hide();
     advancedTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     // A long suggestion is elided; the state's tool tip holds all of it.

@@ -37,7 +37,13 @@ private:
     {
     }
 
+    // Where the button sat in the window when the panel was placed: a panel
+    // left behind by a scroll or a new layout would point at another row.
+    bool buttonMoved() const;
+
     QLabel *label = nullptr;
+    QPointer<InfoButton> owner;
+    QPoint anchor;
 
     static QPointer<HelpPanel> s_open;
 };
@@ -80,6 +86,7 @@ void HelpPanel::showFor(InfoButton *button, const QString &brief, const QString 
     layout->addWidget(panel->label);
 
     s_open = panel;
+    panel->owner = button;
 
     panel->label->setText(brief);
     panel->label->setFixedWidth(std::clamp(window->width() - 80, 280, 520));
@@ -136,6 +143,13 @@ void HelpPanel::place(InfoButton *button)
         y = std::max(8, b.y() - ph - 4);
 
     move(x, y);
+    anchor = b;
+}
+
+bool HelpPanel::buttonMoved() const
+{
+    QWidget *parent = parentWidget();
+    return parent && owner && parent->mapFromGlobal(owner->mapToGlobal(QPoint(0, 0))) != anchor;
 }
 
 // A press on the panel's own padding is also passed on to the window beneath
@@ -168,6 +182,18 @@ bool HelpPanel::eventFilter(QObject *object, QEvent *event)
         return false;
     case QEvent::Resize:
         if (object == window())
+            hideAny();
+        return false;
+    case QEvent::Hide:
+        // The row left the screen: its tab was left, or the row was hidden.
+        if (object == owner)
+            hideAny();
+        return false;
+    case QEvent::Move:
+        // The window moved, or the page under the panel scrolled.
+        if (object == window()
+            || (owner && object->isWidgetType() && static_cast<QWidget *>(object)->isAncestorOf(owner)
+                && buttonMoved()))
             hideAny();
         return false;
     default:

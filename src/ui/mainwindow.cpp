@@ -7,6 +7,10 @@
 #include "ui/pagetools.h"
 #include "ui/settingspage.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -14,15 +18,20 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QThread>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cstdlib>
@@ -31,12 +40,73 @@ namespace {
 
 const char *const kGeometryKey = "window/geometry";
 
+// A menu, number box or slider of this window: the kinds of control a wheel
+// rolled to scroll the page would otherwise change on its way past. A scroll
+// bar is a slider too, but the wheel is what it is for.
+QWidget *wheelControl(QObject *object, const QWidget *window)
+{
+    if (!object->isWidgetType())
+        return nullptr;
+    auto *w = static_cast<QWidget *>(object);
+    const bool control = qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w)
+        || (qobject_cast<QAbstractSlider *>(w) && !qobject_cast<QScrollBar *>(w));
+    return control && w->window() == window ? w : nullptr;
+}
+
+// Hands the wheel to the scroll areas around the control, innermost first,
+// until one of them can still move: what it would have reached had the
+// control not been under the pointer.
+void passWheelOn(QWidget *control, const QWheelEvent *event)
+{
+    for (QWidget *p = control->parentWidget(); p; p = p->parentWidget()) {
+        auto *area = qobject_cast<QAbstractScrollArea *>(p);
+        if (!area)
+            continue;
+        QWidget *viewport = area->viewport();
+        QWheelEvent copy(viewport->mapFromGlobal(event->globalPosition()), event->globalPosition(),
+                         event->pixelDelta(), event->angleDelta(), event->buttons(), event->modifiers(),
+                         event->phase(), event->inverted(), event->source(), event->pointingDevice());
+        copy.setAccepted(false);
+        QCoreApplication::sendEvent(viewport, &copy);
+        if (copy.isAccepted())
+            return;
+    }
+}
+
+// Enter or Return on a push button with the focus presses it, as in a
+// dialog. Fields and menus keep the key, and so does a button that claims
+// it the way a key capture keeps shortcuts away.
+bool pressFocusedButton(QObject *watched, const QKeyEvent *event, const QWidget *window)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return false;
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    auto *button = qobject_cast<QPushButton *>(watched);
+    if (!button || button->window() != window || !button->hasFocus() || !button->isEnabled())
+        return false;
+
+    QKeyEvent probe(QEvent::ShortcutOverride, event->key(), event->modifiers(), event->text());
+    probe.setAccepted(false);
+    QCoreApplication::sendEvent(button, &probe);
+    if (probe.isAccepted())
+        return false;
+
+    // A held key would press Play or Save again and again.
+    if (!event->isAutoRepeat())
+        button->click();
+    return true;
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
     setWindowTitle(tr("Pellmell Derby Settings"));
+    // Before any tab is built: the filter also sees controls that tabs add
+    // later, when they are first shown.
+    qApp->installEventFilter(this);
 
     auto *central = new QWidget;
     auto *layout = new QVBoxLayout(central);
@@ -81,12 +151,20 @@ MainWindow::MainWindow(QWidget *parent)
 
     updatePlayButton();
 
+    auto *save = new QShortcut(QKeySequence::Save, this);
+    connect(save, &QShortcut::activated, this, &MainWindow::saveFromKeyboard);
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, &MainWindow::helpForFocus);
+
     adjustSize();
     resize(std::max(width(), 620), height());
     fitToCurrentTab();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    qApp->removeEventFilter(this);
+}
 
 void MainWindow::registerControl(const Setting &setting, std::function<QString()> get,
                                  std::function<void(const QString &)> set)
@@ -311,6 +389,88 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     ++resizeCount;
     QMainWindow::resizeEvent(event);
     showPath(shownPath);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+        // A control that took the focus from a passing wheel would then keep
+        // the wheel; it still takes the focus from a click or Tab.
+        if (QWidget *control = wheelControl(watched, this); control && control->focusPolicy() == Qt::WheelFocus)
+            control->setFocusPolicy(Qt::StrongFocus);
+        break;
+    case QEvent::Wheel:
+        if (QWidget *control = wheelControl(watched, this); control && !control->hasFocus()) {
+            passWheelOn(control, static_cast<QWheelEvent *>(event));
+            return true;
+        }
+        break;
+    case QEvent::KeyPress:
+        if (pressFocusedButton(watched, static_cast<QKeyEvent *>(event), this))
+            return true;
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::saveFromKeyboard()
+{
+    // A click on Save takes the focus, and a field still being typed in
+    // hands its text over as it loses it: a cell editor of the Advanced table
+    // commits, a number box reads what was typed. Do the same, then give the
+    // focus back, to the table when the editor has closed.
+    QPointer<QWidget> focus = QApplication::focusWidget();
+    const bool hop = focus && focus != saveButton && focus->window() == this;
+    if (hop)
+        saveButton->setFocus(Qt::OtherFocusReason);
+    saveButton->click();
+    if (!hop)
+        return;
+    for (QWidget *back = focus; back && back != this; back = back->parentWidget()) {
+        if (back->isVisible() && back->focusPolicy() != Qt::NoFocus) {
+            back->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+void MainWindow::helpForFocus()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || focus->window() != this)
+        return;
+    if (InfoButton *button = helpButtonFor(focus))
+        button->showPanel();
+}
+
+// The help button on the focused control's row: the nearest enclosing widget
+// that holds a registered help button level with the control. This holds for
+// rows laid out by SettingsPage::addSetting and for grids alike.
+InfoButton *MainWindow::helpButtonFor(QWidget *focus) const
+{
+    for (QWidget *level = focus; level && level != this; level = level->parentWidget()) {
+        const QRect field(focus->mapTo(level, QPoint(0, 0)), focus->size());
+        InfoButton *best = nullptr;
+        int bestDistance = 0;
+        for (InfoButton *button : helpButtons) {
+            if (!button || button->parentWidget() != level || !button->isVisible())
+                continue;
+            const QRect b = button->geometry();
+            if (b.bottom() < field.top() || b.top() > field.bottom())
+                continue;
+            const int distance = std::abs(b.center().y() - field.center().y());
+            if (!best || distance < bestDistance) {
+                best = button;
+                bestDistance = distance;
+            }
+        }
+        if (best)
+            return best;
+    }
+    return nullptr;
 }
 
 void MainWindow::fitToCurrentTab()

@@ -113,6 +113,10 @@ private:
     // Texture packs section (texturesection.cpp).
 
     // Window behaviour: keys, wheel and help panel (mainwindow.cpp).
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void saveFromKeyboard();
+    void helpForFocus();
+    InfoButton *helpButtonFor(QWidget *focus) const;
 
     IniFile ini;
     QString iniPath;

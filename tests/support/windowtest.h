@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFrame>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -32,6 +33,17 @@ inline void setUpApplication()
     QCoreApplication::setOrganizationName(QStringLiteral("pdpellmell-port"));
     QCoreApplication::setApplicationName(QStringLiteral("pellmell-settings"));
     QStandardPaths::setTestModeEnabled(true);
+}
+
+// The help panel open in the window, if any.
+inline QFrame *openPanel(const QWidget &window)
+{
+    const auto panels = window.findChildren<QFrame *>(QStringLiteral("helpPanel"));
+    for (QFrame *p : panels) {
+        if (p->isVisible())
+            return p;
+    }
+    return nullptr;
 }
 
 inline const QString kClean = QStringLiteral("Pellmell Derby Settings");
