@@ -104,48 +104,6 @@ void checkVerdict(MainWindow &w, const QString &text, const QString &style, bool
     checkLanguage(tab, lang);
 }
 
-// Picks answer in the next file dialog and notes where it started and what
-// it offered.
-class FileDialogDriver : public QObject
-{
-public:
-    explicit FileDialogDriver(const QString &answer)
-        : answer(answer)
-    {
-        connect(&timer, &QTimer::timeout, this, [this] {
-            for (QWidget *w : QApplication::topLevelWidgets()) {
-                auto *dialog = qobject_cast<QFileDialog *>(w);
-                if (!dialog || !dialog->isVisible())
-                    continue;
-                title = dialog->windowTitle();
-                start = dialog->directory().absolutePath();
-                filters = dialog->nameFilters();
-                if (this->answer.isEmpty()) {
-                    dialog->reject();
-                } else {
-                    // done() rather than accept(): the dialog's own checks
-                    // would ask questions of their own.
-                    if (dialog->fileMode() == QFileDialog::Directory) {
-                        dialog->setDirectory(this->answer);
-                        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-                            name->clear();
-                    } else
-                        dialog->selectFile(this->answer);
-                    static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
-                }
-                timer.stop();
-            }
-        });
-        timer.start(10);
-    }
-
-    QString answer, title, start;
-    QStringList filters;
-
-private:
-    QTimer timer;
-};
-
 } // namespace
 
 // Cases that need the game folder, which is the folder of the running

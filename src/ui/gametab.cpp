@@ -105,6 +105,7 @@ QWidget *MainWindow::buildGameTab()
                              1);
     extractRow->hide();
     page->addFieldNote(extractRow);
+    connect(extractButton, &QPushButton::clicked, this, &MainWindow::onExtract);
 
     connect(dataEdit, &QLineEdit::textChanged, this, [this] {
         updateDataState();

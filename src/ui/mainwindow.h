@@ -121,6 +121,12 @@ private:
     QLabel *languageNote = nullptr;
 
     // Extraction in the window (extraction.cpp).
+public slots:
+    void onExtract();
+
+private:
+    // Asks where to extract the disc; empty when nothing is to be extracted.
+    QString extractTarget(const QString &gameId, qint64 totalBytes);
 
     // Keyboard page and key capture (keyboardpage.cpp, conflicts.cpp).
 

@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -125,6 +127,54 @@ inline QAbstractButton *buttonNamed(QMessageBox *box, const QString &text)
     }
     return nullptr;
 }
+
+// Picks answer in the next file dialog and notes where it started and what
+// it offered.
+class FileDialogDriver : public QObject
+{
+public:
+    explicit FileDialogDriver(const QString &answer)
+        : answer(answer)
+    {
+        connect(&timer, &QTimer::timeout, this, [this] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *dialog = qobject_cast<QFileDialog *>(w);
+                if (!dialog || !dialog->isVisible())
+                    continue;
+                if (title.isEmpty()) {
+                    title = dialog->windowTitle();
+                    start = dialog->directory().absolutePath();
+                    filters = dialog->nameFilters();
+                }
+                if (this->answer.isEmpty()) {
+                    dialog->reject();
+                } else {
+                    if (dialog->fileMode() == QFileDialog::Directory) {
+                        dialog->setDirectory(this->answer);
+                        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                            name->clear();
+                    } else {
+                        dialog->selectFile(this->answer);
+                    }
+                    // Until the dialog has taken the answer in, try again on
+                    // the next tick. done() rather than accept(): accept()
+                    // would ask questions of its own.
+                    if (QDir::cleanPath(dialog->selectedFiles().value(0)) != QDir::cleanPath(this->answer))
+                        return;
+                    static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
+                }
+                timer.stop();
+            }
+        });
+        timer.start(10);
+    }
+
+    QString answer, title, start;
+    QStringList filters;
+
+private:
+    QTimer timer;
+};
 
 } // namespace GameFixtures
 
