@@ -177,7 +177,7 @@ int main(int argc, char **argv)
     // Read once, so every run meets the page cache.
     runCommandLine(image, cliTarget);
 
-    std::vector<double> cli, win, gaps;
+    std::vector<double> cli, win, gaps, ratios;
     int ticks = 0;
     for (int r = 0; r < rounds; ++r) {
         for (int turn = 0; turn < 2; ++turn) {
@@ -199,10 +199,13 @@ int main(int argc, char **argv)
 
     std::printf("%llu MiB of files, %d rounds (ABBA)\n", mib, rounds);
     for (size_t i = 0; i < cli.size(); ++i)
+        ratios.push_back(win[i] / cli[i]);
+    for (size_t i = 0; i < cli.size(); ++i)
         std::printf("round %zu: --extract %.2f s, window %.2f s (ratio %.3f), longest GUI tick gap %.1f ms\n", i + 1,
                     cli[i], win[i], win[i] / cli[i], gaps[i]);
-    std::printf("median: --extract %.2f s, window %.2f s, ratio %.3f; worst tick gap %.1f ms over %d ticks\n",
-                median(cli), median(win), median(win) / median(cli), *std::max_element(gaps.begin(), gaps.end()),
-                ticks);
+    std::printf("median: --extract %.2f s, window %.2f s, ratio of medians %.3f, median of round ratios %.3f\n",
+                median(cli), median(win), median(win) / median(cli), median(ratios));
+    std::printf("longest GUI tick gap %.1f ms (median over rounds %.1f ms), %d ticks of 5 ms\n",
+                *std::max_element(gaps.begin(), gaps.end()), median(gaps), ticks);
     return 0;
 }

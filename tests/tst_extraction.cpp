@@ -88,6 +88,24 @@ QStringList entries(const QString &dir)
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// Runs --selftest-extract with this test's home; its output and exit code.
+QString selftest(const QString &disc, const QString &home, int *code)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    env.remove(QStringLiteral("LANGUAGE"));
+    env.remove(QStringLiteral("LC_ALL"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(PM_EXECUTABLE), { QStringLiteral("--selftest-extract"), disc });
+    if (!p.waitForFinished(120000))
+        return QStringLiteral("(did not finish)");
+    *code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
 } // namespace
 
 class TestExtraction : public QObject
@@ -99,6 +117,7 @@ private slots:
     void init();
     void selftestOnFullSizeDisc_data();
     void selftestOnFullSizeDisc();
+    void selftestStopsOnAnUnusableImage();
     void somethingElseInTheWay();
     void chooseAnotherFolder();
     void imageUnusableAtTheClick_data();
@@ -175,17 +194,8 @@ void TestExtraction::selftestOnFullSizeDisc()
     const DiscImage::Info info = DiscImage::inspect(disc);
     QVERIFY2(info.usable, qPrintable(info.error));
 
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    env.remove(QStringLiteral("LANGUAGE"));
-    env.remove(QStringLiteral("LC_ALL"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(PM_EXECUTABLE), { QStringLiteral("--selftest-extract"), disc });
-    QVERIFY(p.waitForFinished(120000));
-    const QString output = QString::fromUtf8(p.readAllStandardOutput());
+    int code = -1;
+    const QString output = selftest(disc, home.path(), &code);
     const QString files = QDir::cleanPath(DiscImage::defaultExtractDir(QStringLiteral("GZ8E01")) + "/files");
     const QStringList expected{
         "ok   the button is hidden with no disc chosen",
@@ -203,9 +213,17 @@ void TestExtraction::selftestOnFullSizeDisc()
         "",
     };
     QCOMPARE(output.split(QLatin1Char('\n')), expected);
-    QCOMPARE(p.exitCode(), 0);
+    QCOMPARE(code, 0);
     // Nothing is left in the test-mode data folder.
     QVERIFY2(!QFileInfo::exists(dataFolder), qPrintable(entries(dataFolder).join(", ")));
+}
+
+void TestExtraction::selftestStopsOnAnUnusableImage()
+{
+    int code = -1;
+    QCOMPARE(selftest(file(QStringLiteral("missing.iso")), home.path(), &code), QStringLiteral("FAIL: There is no such file.\n"));
+    QCOMPARE(code, 1);
+    QVERIFY(!QFileInfo::exists(dataFolder));
 }
 
 void TestExtraction::somethingElseInTheWay()
