@@ -2,6 +2,7 @@
 #include "app/disctools.h"
 #include "app/infomodes.h"
 #include "app/out.h"
+#include "app/selftestextract.h"
 #include "app/windowmodes.h"
 #include "paths/apppaths.h"
 #include "schema/schema.h"
@@ -95,7 +96,7 @@ int main(int argc, char *argv[])
     case Mode::Extract:
         return extractImage(cl.extractImage, cl.extractDir);
     case Mode::SelftestExtract:
-        return notBuiltYet("--selftest-extract");
+        return selftestExtract(cl.selftestExtractImage);
     default:
         break;
     }

@@ -1,32 +1,281 @@
 #include "ui/mainwindow.h"
 
+#include "disc/discimage.h"
 #include "paths/apppaths.h"
+#include "schema/schema.h"
+#include "ui/infobutton.h"
 #include "ui/settingspage.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStandardItemModel>
+#include <QTextDocument>
 
 #include <algorithm>
+
+namespace {
+
+const QString kRed = QStringLiteral("color: #d64545;");
+const QString kGreen = QStringLiteral("color: #3f9142;");
+
+// A note draws in the muted placeholder role, which a style sheet's colour
+// only tints at half strength; a verdict in colour is drawn as plain text.
+void setVerdict(QLabel *label, const QString &text, const QString &style)
+{
+    label->setText(text);
+    label->setStyleSheet(style);
+    label->setForegroundRole(style.isEmpty() ? QPalette::PlaceholderText : QPalette::WindowText);
+}
+
+void setBad(QLabel *label, const QString &text)
+{
+    setVerdict(label, text, kRed);
+}
+
+void setGood(QLabel *label, const QString &text)
+{
+    setVerdict(label, text, kGreen);
+}
+
+QString releaseName(const QString &discId)
+{
+    if (discId.startsWith(QLatin1String("GZ8P")))
+        return MainWindow::tr("Pellmell Kickabout (Europe)");
+    if (discId.startsWith(QLatin1String("GZ8J")))
+        return MainWindow::tr("Pellmell Derby (Japan)");
+    if (discId.startsWith(QLatin1String("GZ8E")))
+        return MainWindow::tr("Pellmell Derby (USA)");
+    return discId;
+}
+
+} // namespace
 
 QWidget *MainWindow::buildGameTab()
 {
     auto *page = new SettingsPage;
+
+    page->beginSection(tr("Game files"));
+    const Setting &data = Schema::get(QStringLiteral("data"));
+    dataEdit = new QLineEdit;
+    dataEdit->setObjectName(QStringLiteral("dataEdit"));
+    dataEdit->setPlaceholderText(tr("Found automatically"));
+    dataEdit->setMinimumWidth(200);
+    auto *imageButton = new QPushButton(tr("Disc Image…"));
+    imageButton->setToolTip(tr("Play straight from your disc image."));
+    auto *folderButton = new QPushButton(tr("Folder…"));
+    folderButton->setToolTip(tr("Use a folder of files already extracted from the disc."));
+    auto *dataField = new QWidget;
+    auto *dataLayout = new QHBoxLayout(dataField);
+    dataLayout->setContentsMargins(0, 0, 0, 0);
+    dataLayout->setSpacing(6);
+    dataLayout->addWidget(dataEdit, 1);
+    dataLayout->addWidget(imageButton);
+    dataLayout->addWidget(folderButton);
+    page->addSetting(data.label, dataField, infoFor(data));
+    connect(imageButton, &QPushButton::clicked, this, &MainWindow::onChooseImage);
+    connect(folderButton, &QPushButton::clicked, this, &MainWindow::onChooseFolder);
+
+    // The verdict quotes disc titles and file names: never read as markup.
+    dataStatus = SettingsPage::note(QString());
+    dataStatus->setObjectName(QStringLiteral("dataStatus"));
+    dataStatus->setTextFormat(Qt::PlainText);
+    page->addFieldNote(dataStatus);
+
+    extractRow = new QWidget;
+    extractRow->setObjectName(QStringLiteral("extractRow"));
+    auto *extractLayout = new QHBoxLayout(extractRow);
+    extractLayout->setContentsMargins(0, 2, 0, 0);
+    extractLayout->setSpacing(8);
+    extractButton = new QPushButton(tr("Extract Files…"));
+    extractButton->setObjectName(QStringLiteral("extractFiles"));
+    extractLayout->addWidget(extractButton, 0, Qt::AlignTop);
+    extractLayout->addWidget(SettingsPage::note(tr("Optional. The game plays from the image as it is; extracting "
+                                                   "copies its files into a folder, so the image can be put away.")),
+                             1);
+    extractRow->hide();
+    page->addFieldNote(extractRow);
+    connect(extractButton, &QPushButton::clicked, this, &MainWindow::onExtract);
+
+    connect(dataEdit, &QLineEdit::textChanged, this, [this] {
+        updateDataState();
+        setDirty(true);
+    });
+    QLineEdit *edit = dataEdit;
+    registerControl(
+        data, [edit] { return edit->text().trimmed(); }, [edit](const QString &value) { edit->setText(value); });
+
     buildTextureSection(page);
+
+    page->beginSection(tr("Options"));
+    languageBox = addChoice(page, Schema::get(QStringLiteral("language")));
+    languageNote = SettingsPage::note(QString());
+    languageNote->setObjectName(QStringLiteral("languageNote"));
+    page->addFieldNote(languageNote);
+    addSwitch(page, Schema::get(QStringLiteral("unlock_all")));
+    addSwitch(page, Schema::get(QStringLiteral("discord")));
+
+    // Built by hand: the port's on-value is the word "menu", and "1" (the
+    // compact heads-up form) shows as on too, so it is saved as "menu".
+    const Setting &overlay = Schema::get(QStringLiteral("overlay"));
+    auto *overlayBox = new QCheckBox(overlay.switchText);
+    page->addSetting(overlay.label, overlayBox, infoFor(overlay));
+    connect(overlayBox, &QCheckBox::toggled, this, &MainWindow::markDirty);
+    registerControl(
+        overlay, [overlayBox] { return overlayBox->isChecked() ? QStringLiteral("menu") : QStringLiteral("0"); },
+        [overlayBox](const QString &value) {
+            const QString v = value.trimmed();
+            overlayBox->setChecked(!v.isEmpty() && v != QLatin1String("0"));
+        });
+    page->addFieldNote(
+        SettingsPage::note(tr("The menu opens as soon as the game starts. F1 opens and closes it while you play.")));
+
     page->addBlock(buildAdvancedBox());
     page->finish();
     return page->scrollable();
 }
 
-// The verdict on the game data field; the Game tab's data row is what it
-// reads and writes.
 void MainWindow::updateDataState()
 {
+    if (!dataEdit || !dataStatus)
+        return;
+    extractRow->hide();
+    const QString text = dataEdit->text().trimmed();
+
+    if (text.isEmpty()) {
+        const QString found = AppPaths::findDataBesideGame(AppPaths::archiveRoot());
+        if (found.isEmpty()) {
+            setBad(dataStatus, tr("✗ There is no game disc beside the game, and it cannot start without one. "
+                                  "Choose your disc image."));
+            updateLanguageState(QString());
+            return;
+        }
+        setVerdict(dataStatus, tr("The game will use %1, which is beside it.").arg(QFileInfo(found).fileName()),
+                   QString());
+        updateLanguageState(QFileInfo(found).isFile() ? DiscImage::inspect(found).gameId
+                                                      : DiscImage::extractedGameId(found));
+        return;
+    }
+
+    // The field is checked as typed, not resolved from the game's folder.
+    const QFileInfo info(text);
+    if (info.isFile()) {
+        const DiscImage::Info disc = DiscImage::inspect(text);
+        if (!disc.usable) {
+            setBad(dataStatus, QStringLiteral("✗ ") + disc.error);
+            updateLanguageState(QString());
+            return;
+        }
+        QString format = disc.format == QLatin1String("raw") ? QStringLiteral("ISO") : disc.format;
+        if (disc.nkit)
+            format += QLatin1String(", NKit");
+        setGood(dataStatus, tr("✓ %1, from a disc image (%2).").arg(releaseName(disc.gameId), format));
+        extractRow->show();
+        updateLanguageState(disc.gameId);
+        return;
+    }
+
+    const QDir dir(text);
+    if (info.isDir() && (dir.exists(QStringLiteral("common.ini")) || dir.exists(QStringLiteral("COMMON.INI")))) {
+        const QString id = DiscImage::extractedGameId(text);
+        setGood(dataStatus, id.isEmpty() ? tr("✓ This is the right folder.")
+                                         : tr("✓ %1, from an extracted disc.").arg(releaseName(id)));
+        updateLanguageState(id);
+        return;
+    }
+
+    updateLanguageState(QString());
+    if (info.isDir() && dir.exists(QStringLiteral("files/common.ini")))
+        setBad(dataStatus, tr("✗ One level too high: the files folder inside this one is the one to choose."));
+    else if (info.exists())
+        // A folder without the game's files, or a device, pipe or socket:
+        // nothing here to play from, and nothing that may be opened to look.
+        setBad(dataStatus, tr("✗ No game files here. Look for the folder with common.ini in it."));
+    else
+        setBad(dataStatus, tr("✗ There is no such file or folder."));
+}
+
+void MainWindow::updateLanguageState(const QString &discId)
+{
+    if (!languageBox || !languageNote)
+        return;
+    const bool american = !discId.isEmpty() && !discId.startsWith(QLatin1String("GZ8P"))
+        && !discId.startsWith(QLatin1String("GZ8J"));
+    languageBox->setEnabled(!american);
+
+    if (auto *model = qobject_cast<QStandardItemModel *>(languageBox->model())) {
+        const int at = languageBox->findData(QStringLiteral("japanese"), Qt::UserRole,
+                                             Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (QStandardItem *item = at >= 0 ? model->item(at) : nullptr)
+            item->setEnabled(!american && !discId.startsWith(QLatin1String("GZ8P")));
+    }
+
+    if (discId.isEmpty())
+        languageNote->setText(tr("Read by the European and Japanese releases."));
+    else if (discId.startsWith(QLatin1String("GZ8P")))
+        languageNote->setText(tr("This copy is the European release, so this applies."));
+    else if (discId.startsWith(QLatin1String("GZ8J")))
+        languageNote->setText(tr("This copy is the Japanese release, so this applies."));
+    else
+        languageNote->setText(
+            tr("This copy is the %1 release, which has one language of its own.").arg(tr("American")));
+}
+
+void MainWindow::onChooseImage()
+{
+    const QString current = dataEdit->text().trimmed();
+    const QString start = current.isEmpty() ? AppPaths::archiveRoot() : QFileInfo(current).absolutePath();
+    const QStringList filters{
+        tr("GameCube disc images (%1)").arg(DiscImage::nameFilters().join(QLatin1Char(' '))),
+        tr("ISO or GCM image, NKit included (*.iso *.gcm)"),
+        tr("Compressed ISO (*.ciso)"),
+        tr("Dolphin GCZ (*.gcz)"),
+        tr("All files (*)"),
+    };
+    const QString chosen = QFileDialog::getOpenFileName(this, tr("Choose your Pellmell Derby disc image"), start,
+                                                        filters.join(QLatin1String(";;")));
+    if (!chosen.isEmpty())
+        dataEdit->setText(chosen);
+}
+
+void MainWindow::onChooseFolder()
+{
+    const QString chosen =
+        QFileDialog::getExistingDirectory(this, tr("Choose the folder holding the game's files"),
+                                          dataEdit->text().trimmed(), QFileDialog::ShowDirsOnly);
+    if (chosen.isEmpty())
+        return;
+    // Players often pick the extraction itself rather than its files folder.
+    const QDir dir(chosen);
+    if (!dir.exists(QStringLiteral("common.ini")) && dir.exists(QStringLiteral("files/common.ini")))
+        dataEdit->setText(dir.filePath(QStringLiteral("files")));
+    else
+        dataEdit->setText(chosen);
+}
+
+QString MainWindow::gamePath(const QString &path) const
+{
+    const QString p = QDir::fromNativeSeparators(path.trimmed());
+    if (p.isEmpty())
+        return p;
+    return QDir::cleanPath(QDir(AppPaths::archiveRoot()).absoluteFilePath(p));
+}
+
+QString MainWindow::userFolder() const
+{
+    if (ini.has(QStringLiteral("USER_DIR")))
+        return AppPaths::userFolder(gamePath(ini.value(QStringLiteral("USER_DIR"))));
+    return AppPaths::userFolder(QString());
 }
 
 void MainWindow::showPath(const QString &text)
@@ -34,9 +283,13 @@ void MainWindow::showPath(const QString &text)
     shownPath = text;
     if (!pathLabel)
         return;
+    // The path may come from anywhere; a name that looks like markup stays text.
+    pathLabel->setTextFormat(Qt::PlainText);
     const int room = std::max(120, width() - 32);
     pathLabel->setText(QFontMetrics(pathLabel->font()).elidedText(text, Qt::ElideMiddle, room));
-    pathLabel->setToolTip(text);
+    pathLabel->setToolTip(Qt::mightBeRichText(text) ? QStringLiteral("<p style='white-space:pre'>%1</p>")
+                                                          .arg(text.toHtmlEscaped())
+                                                    : text);
 }
 
 void MainWindow::updatePlayButton()

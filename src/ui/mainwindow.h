@@ -15,6 +15,7 @@ class InfoButton;
 class KeyCaptureButton;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class QThread;
@@ -99,8 +100,34 @@ private:
     void buildTextureSection(SettingsPage *page);
 
     // Game tab (gametab.cpp).
+public:
+    // A path as written in the INI file, made absolute: relative paths count
+    // from the game's folder.
+    QString gamePath(const QString &path) const;
+    // The user folder, moved by a live user_dir entry of the file.
+    QString userFolder() const;
+
+public slots:
+    void onChooseImage();
+    void onChooseFolder();
+
+private:
+    void updateLanguageState(const QString &discId);
+
+    QLineEdit *dataEdit = nullptr;
+    QLabel *dataStatus = nullptr;
+    QWidget *extractRow = nullptr;
+    QPushButton *extractButton = nullptr;
+    QComboBox *languageBox = nullptr;
+    QLabel *languageNote = nullptr;
 
     // Extraction in the window (extraction.cpp).
+public slots:
+    void onExtract();
+
+private:
+    // Asks where to extract the disc; empty when nothing is to be extracted.
+    QString extractTarget(const QString &gameId, qint64 totalBytes);
 
     // Keyboard page and key capture (keyboardpage.cpp, conflicts.cpp).
     // One button per keyboard binding, in the catalogue's order.

@@ -1,0 +1,159 @@
+#include "ui/mainwindow.h"
+
+#include "disc/discimage.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+
+namespace {
+
+constexpr qint64 MiB = 1048576;
+
+} // namespace
+
+void MainWindow::onExtract()
+{
+    if (extractThread)
+        return;
+
+    // Checked again: the image may have changed since the verdict.
+    const QString image = dataEdit->text().trimmed();
+    const DiscImage::Info info = DiscImage::inspect(image);
+    if (!info.usable) {
+        QMessageBox::warning(this, tr("Extract Files"), info.error);
+        return;
+    }
+    const QString target = extractTarget(info.gameId, info.totalBytes);
+    if (target.isEmpty())
+        return;
+
+    // Shared with the worker; the result and error are read only after it ended.
+    cancelExtract = false;
+    DiscImage::ExtractResult result = DiscImage::Failed;
+    QString error;
+    std::atomic<qint64> done{0};
+    std::atomic<qint64> total{0};
+    extractThread = QThread::create([&] {
+        const DiscImage::Progress progress = [&](qint64 d, qint64 t) {
+            done = d;
+            total = t;
+        };
+        result = DiscImage::extract(image, target, progress, cancelExtract, &error);
+    });
+
+    const QString label = tr("Extracting the game's files…");
+    QProgressDialog dialog(label, tr("Cancel"), 0, 1000, this);
+    dialog.setWindowTitle(tr("Extract Files"));
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setMinimumDuration(0);
+    dialog.setAutoClose(false);
+    dialog.setAutoReset(false);
+    connect(&dialog, &QProgressDialog::canceled, this, [this] { cancelExtract = true; });
+    connect(&dialog, &QDialog::rejected, this, [this] { cancelExtract = true; });
+
+    QTimer timer;
+    timer.setInterval(50);
+    connect(&timer, &QTimer::timeout, &dialog, [&] {
+        const qint64 t = total;
+        const qint64 d = done;
+        if (t <= 0 || cancelExtract)
+            return;
+        dialog.setValue(int(d * 1000 / t));
+        dialog.setLabelText(tr("Extracting the game's files… %1 of %2 MB").arg(d / MiB).arg(t / MiB));
+    });
+
+    QEventLoop loop;
+    connect(extractThread, &QThread::finished, &loop, &QEventLoop::quit);
+    extractButton->setEnabled(false);
+    extractThread->start();
+    timer.start();
+    dialog.show();
+    loop.exec();
+
+    timer.stop();
+    dialog.close();
+    extractThread->wait();
+    delete extractThread;
+    extractThread = nullptr;
+    extractButton->setEnabled(true);
+
+    switch (result) {
+    case DiscImage::Cancelled:
+        break;
+    case DiscImage::Failed:
+        QMessageBox::critical(
+            this, tr("Extract Files"),
+            tr("The game's files could not be extracted, and nothing was left behind.\n\n%1").arg(error));
+        break;
+    case DiscImage::Done:
+        dataEdit->setText(QDir(target).filePath(QStringLiteral("files")));
+        QMessageBox::information(this, tr("Extract Files"),
+                                 tr("The game's files are in:\n\n%1\n\nThe game now uses that folder, so the image "
+                                    "can be moved or deleted. The change is kept when you save.")
+                                     .arg(QDir::toNativeSeparators(target)));
+        break;
+    }
+}
+
+QString MainWindow::extractTarget(const QString &gameId, qint64 totalBytes)
+{
+    QString candidate = DiscImage::defaultExtractDir(gameId);
+    const qint64 size = (totalBytes + MiB - 1) / MiB;
+    for (;;) {
+        const QString shown = QDir::toNativeSeparators(candidate);
+        const QString files = QDir(candidate).filePath(QStringLiteral("files"));
+        QMessageBox box(this);
+        box.setWindowTitle(tr("Extract Files"));
+        QPushButton *accept = nullptr;
+        bool useIt = false;
+        if (QFileInfo::exists(files + QLatin1String("/common.ini")) && DiscImage::extractedGameId(files) == gameId) {
+            box.setIcon(QMessageBox::Question);
+            box.setText(tr("This disc has already been extracted to:\n\n%1\n\nUse that folder?").arg(shown));
+            accept = box.addButton(tr("Use It"), QMessageBox::AcceptRole);
+            useIt = true;
+        } else if (QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink()) {
+            box.setIcon(QMessageBox::Warning);
+            box.setText(tr("%1 already exists, and it is not an extraction of this disc. Extracting only ever "
+                           "makes a new folder, so choose another place.")
+                            .arg(shown));
+        } else {
+            box.setIcon(QMessageBox::Question);
+            box.setText(tr("Copy the game's files out of the disc image into this folder?\n\n%1\n\nThey take %2 MB. "
+                           "The image itself is not changed.")
+                            .arg(shown)
+                            .arg(size));
+            accept = box.addButton(tr("Extract"), QMessageBox::AcceptRole);
+        }
+        if (accept)
+            box.setDefaultButton(accept);
+        QPushButton *another = box.addButton(tr("Choose Another Folder…"), QMessageBox::ActionRole);
+        box.addButton(QMessageBox::Cancel);
+        box.exec();
+
+        const QAbstractButton *clicked = box.clickedButton();
+        if (accept && clicked == accept) {
+            if (!useIt)
+                return candidate;
+            dataEdit->setText(files);
+            return QString();
+        }
+        if (clicked != another)
+            return QString();
+        const QString chosen =
+            QFileDialog::getExistingDirectory(this, tr("Choose where to put the game's files"),
+                                              QFileInfo(candidate).absolutePath(), QFileDialog::ShowDirsOnly);
+        if (chosen.isEmpty())
+            return QString();
+        candidate = QDir(chosen).filePath(gameId);
+    }
+}

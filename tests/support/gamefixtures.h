@@ -1,0 +1,181 @@
+#ifndef PELLMELL_GAMEFIXTURES_H
+#define PELLMELL_GAMEFIXTURES_H
+
+// What the Game tab and extraction tests share: disc images written by the
+// disc builder, an extracted folder's marks, and a driver that answers the
+// message boxes a slot opens while the test waits for it.
+
+#include "discbuilder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+
+namespace GameFixtures {
+
+// kind is "plain", "ciso" or "gcz", with "nkit-" in front for an NKit image.
+inline bool writeDisc(DiscBuilder::Disc disc, const QString &path, const QString &kind)
+{
+    disc.nkit = kind.startsWith(QLatin1String("nkit")) || disc.nkit;
+    const DiscBuilder::Image image(disc);
+    if (!image.isValid())
+        return false;
+    std::string error;
+    const std::string file = path.toStdString();
+    if (kind.endsWith(QLatin1String("ciso")))
+        return DiscBuilder::writeCiso(image, file, 0x8000 * 4, &error);
+    if (kind.endsWith(QLatin1String("gcz")))
+        return DiscBuilder::writeGcz(image, file, DiscBuilder::GczOptions(), &error);
+    return DiscBuilder::writePlain(image, file, &error);
+}
+
+inline bool writeDisc(const QString &path, const QString &id, const QString &kind = QStringLiteral("plain"),
+                      const QString &name = QStringLiteral("Pellmell Derby"))
+{
+    DiscBuilder::Disc disc = DiscBuilder::demoDisc();
+    disc.gameId = id.toStdString();
+    disc.name = name.toStdString();
+    return writeDisc(disc, path, kind);
+}
+
+inline bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(path.section(QLatin1Char('/'), 0, -2));
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// The marks of an extraction at root: files/common.ini (under the given
+// name) and, when id is not empty, sys/boot.bin beginning with it.
+inline bool writeExtraction(const QString &root, const QString &id,
+                            const QString &commonName = QStringLiteral("common.ini"))
+{
+    bool ok = writeBytes(root + QLatin1String("/files/") + commonName, "[common]\n");
+    if (!id.isEmpty())
+        ok = ok && writeBytes(root + QLatin1String("/sys/boot.bin"), id.toLatin1() + QByteArray(1082, '\0'));
+    return ok;
+}
+
+// Answers every message box that shows while it lives: with the button
+// chooser's pick, or the default button, or OK, or the escape button. Notes
+// each box's text, icon and buttons.
+class BoxDriver : public QObject
+{
+public:
+    using Chooser = std::function<QAbstractButton *(QMessageBox *)>;
+
+    explicit BoxDriver(Chooser choose = {})
+        : choose(std::move(choose))
+    {
+        connect(&timer, &QTimer::timeout, this, &BoxDriver::poll);
+        timer.start(10);
+    }
+
+    QStringList titles;
+    QStringList texts;
+    QList<QMessageBox::Icon> icons;
+    QList<QStringList> buttons;
+
+private:
+    void poll()
+    {
+        const auto widgets = QApplication::topLevelWidgets();
+        for (QWidget *w : widgets) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            if (!box || !box->isVisible())
+                continue;
+            titles << box->windowTitle();
+            texts << box->text();
+            icons << box->icon();
+            QStringList names;
+            for (QAbstractButton *b : box->buttons())
+                names << b->text();
+            buttons << names;
+            QAbstractButton *button = choose ? choose(box) : nullptr;
+            if (!button)
+                button = box->defaultButton();
+            if (!button)
+                button = box->button(QMessageBox::Ok);
+            if (!button)
+                button = box->escapeButton();
+            if (button)
+                button->click();
+            else
+                box->reject();
+            return;
+        }
+    }
+
+    Chooser choose;
+    QTimer timer;
+};
+
+// The button of a box whose text is exactly text, or null.
+inline QAbstractButton *buttonNamed(QMessageBox *box, const QString &text)
+{
+    for (QAbstractButton *b : box->buttons()) {
+        if (b->text() == text)
+            return b;
+    }
+    return nullptr;
+}
+
+// Picks answer in the next file dialog and notes where it started and what
+// it offered.
+class FileDialogDriver : public QObject
+{
+public:
+    explicit FileDialogDriver(const QString &answer)
+        : answer(answer)
+    {
+        connect(&timer, &QTimer::timeout, this, [this] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *dialog = qobject_cast<QFileDialog *>(w);
+                if (!dialog || !dialog->isVisible())
+                    continue;
+                if (title.isEmpty()) {
+                    title = dialog->windowTitle();
+                    start = dialog->directory().absolutePath();
+                    filters = dialog->nameFilters();
+                }
+                if (this->answer.isEmpty()) {
+                    dialog->reject();
+                } else {
+                    if (dialog->fileMode() == QFileDialog::Directory) {
+                        dialog->setDirectory(this->answer);
+                        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                            name->clear();
+                    } else {
+                        dialog->selectFile(this->answer);
+                    }
+                    // Until the dialog has taken the answer in, try again on
+                    // the next tick. done() rather than accept(): accept()
+                    // would ask questions of its own.
+                    if (QDir::cleanPath(dialog->selectedFiles().value(0)) != QDir::cleanPath(this->answer))
+                        return;
+                    static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
+                }
+                timer.stop();
+            }
+        });
+        timer.start(10);
+    }
+
+    QString answer, title, start;
+    QStringList filters;
+
+private:
+    QTimer timer;
+};
+
+} // namespace GameFixtures
+
+#endif
