@@ -204,6 +204,18 @@ void InGameFolder::relativePathsCountFromTheGameFolder()
     QVERIFY(writeBytes(ini, "[paths]\nPELLMELL_USER_DIR = saves/\n"));
     w.openFile(ini);
     QCOMPARE(w.userFolder(), root + QLatin1String("/saves"));
+
+    // The verdict judges what the game will open, whatever folder this tool
+    // was started from.
+    QVERIFY(QDir(root).mkpath(QStringLiteral("discs")));
+    QVERIFY(writeDisc(root + QLatin1String("/discs/mine.iso"), QStringLiteral("GZ8P01")));
+    const QString cwd = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QDir::rootPath()));
+    GameTab(w).edit->setText(QStringLiteral("discs/mine.iso"));
+    QDir::setCurrent(cwd);
+    QCOMPARE(GameTab(w).status->text(), QStringLiteral("✓ Pellmell Kickabout (Europe), from a disc image (ISO)."));
+    QVERIFY(!GameTab(w).extractRow->isHidden());
+    QVERIFY(QDir(root + QLatin1String("/discs")).removeRecursively());
 }
 
 void InGameFolder::playStartsTheGameFromItsFolder()

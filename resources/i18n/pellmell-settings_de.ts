@@ -86,6 +86,21 @@
     </message>
 </context>
 <context>
+    <name>KeyCaptureButton</name>
+    <message>
+        <source>press a key…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(unbound)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No SDL scancode for that key. Try another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Display</source>
@@ -282,6 +297,69 @@ Einträge unter Erweitert bleiben unverändert, denn für sie ist dieses Fenster
     <message>
         <source>%1 (not on this computer)</source>
         <translation>%1 (nicht auf diesem Computer)</translation>
+    </message>
+    <message>
+        <source>%1 is used by more than one control. The game takes the first one it reads, so the others will not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose which button on your controller each GameCube button should come from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The names are SDL&apos;s, and they are positions on SDL&apos;s idea of a
+controller rather than whatever your own controller prints on itself:
+`a` is the bottom face button on every pad, wherever its label sits.
+
+There is nothing here to press because Qt has no controller API. Run the
+game with the pad probe switched on to see the bindings that are actually
+in force, which is also the answer to &quot;what are my controls&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>controller group, then the button in it</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sticks and triggers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Controller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click a binding and press the key you want. Escape cancels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bindings are stored as SDL scancode names, which are physical key
+positions rather than letters. On a US or UK layout what you press is
+what is stored. On AZERTY or Dvorak the position and the letter differ,
+and it is the letter that gets written, Qt cannot see the position.
+
+Keys with no name, the Command and Menu keys, media keys, and anything
+your layout only produces with a modifier, are refused rather than
+guessed at.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click, then press the key for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>controller group, then the button in it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Keyboard</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -18,13 +18,6 @@
 
 namespace {
 
-int notBuiltYet(const char *option)
-{
-    out() << option << " is not available in this build\n";
-    out().flush();
-    return 1;
-}
-
 void installCatalogues(const QString &language)
 {
     const QLocale locale = language.isEmpty() ? QLocale::system() : QLocale(language);

@@ -27,7 +27,7 @@ void MainWindow::onExtract()
         return;
 
     // Checked again: the image may have changed since the verdict.
-    const QString image = dataEdit->text().trimmed();
+    const QString image = gamePath(dataEdit->text());
     const DiscImage::Info info = DiscImage::inspect(image);
     if (!info.usable) {
         QMessageBox::warning(this, tr("Extract Files"), info.error);

@@ -167,10 +167,12 @@ void MainWindow::updateDataState()
         return;
     }
 
-    // The field is checked as typed, not resolved from the game's folder.
-    const QFileInfo info(text);
+    // Resolved as the game resolves it: a relative path counts from the
+    // game's folder, not from wherever this tool was started.
+    const QString path = gamePath(text);
+    const QFileInfo info(path);
     if (info.isFile()) {
-        const DiscImage::Info disc = DiscImage::inspect(text);
+        const DiscImage::Info disc = DiscImage::inspect(path);
         if (!disc.usable) {
             setBad(dataStatus, QStringLiteral("✗ ") + disc.error);
             updateLanguageState(QString());
@@ -185,9 +187,9 @@ void MainWindow::updateDataState()
         return;
     }
 
-    const QDir dir(text);
+    const QDir dir(path);
     if (info.isDir() && (dir.exists(QStringLiteral("common.ini")) || dir.exists(QStringLiteral("COMMON.INI")))) {
-        const QString id = DiscImage::extractedGameId(text);
+        const QString id = DiscImage::extractedGameId(path);
         setGood(dataStatus, id.isEmpty() ? tr("✓ This is the right folder.")
                                          : tr("✓ %1, from an extracted disc.").arg(releaseName(id)));
         updateLanguageState(id);
