@@ -12,6 +12,7 @@
 #include <functional>
 
 class InfoButton;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -106,6 +107,18 @@ private:
     // Controller page (gamepadpage.cpp).
 
     // Texture packs section (texturesection.cpp).
+    void openFolder(const QString &path);
+    QCheckBox *texturesBox = nullptr;
+    // The extra folder named in textures, when it names one.
+    QString texturesFolder;
+    QLabel *packsLabel = nullptr;
+    QWidget *packRow = nullptr;
+    QComboBox *packBox = nullptr;
+    // The texture_pack value; the menu is rebuilt from disk, the choice is not.
+    QString chosenPack;
+    bool fillingPacks = false;
+    QCheckBox *dumpBox = nullptr;
+    QString dumpPath;
 
     // Window behaviour: keys, wheel and help panel (mainwindow.cpp).
 
