@@ -97,6 +97,9 @@ void TestTexturePacks::scan_data()
         << QStringList{"textures/p/tex1_a.png", "textures/p/sub/tex1_b.png", "textures/p/sub/up -> ..",
                        "textures/p/sub/top -> ../../.."}
         << "textures" << QStringList{"p|textures/p|2"};
+    QTest::newRow("pack linked to the textures folder itself")
+        << QStringList{"textures/p/tex1_a.png", "textures/tex1_b.png", "textures/loop -> ."} << "textures"
+        << QStringList{"loop|textures/loop|2", "p|textures/p|1", "textures|textures|1"};
     QTest::newRow("two folders linked to each other")
         << QStringList{"textures/p/a/tex1_a.png", "textures/p/b/tex1_b.png", "textures/p/a/tob -> ../b",
                        "textures/p/b/toa -> ../a"}
