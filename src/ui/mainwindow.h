@@ -13,6 +13,7 @@
 
 class InfoButton;
 class KeyCaptureButton;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -138,6 +139,18 @@ private:
     // Controller page (gamepadpage.cpp).
 
     // Texture packs section (texturesection.cpp).
+    void openFolder(const QString &path);
+    QCheckBox *texturesBox = nullptr;
+    // The extra folder named in textures, when it names one.
+    QString texturesFolder;
+    QLabel *packsLabel = nullptr;
+    QWidget *packRow = nullptr;
+    QComboBox *packBox = nullptr;
+    // The texture_pack value; the menu is rebuilt from disk, the choice is not.
+    QString chosenPack;
+    bool fillingPacks = false;
+    QCheckBox *dumpBox = nullptr;
+    QString dumpPath;
 
     // Window behaviour: keys, wheel and help panel (mainwindow.cpp).
     bool eventFilter(QObject *watched, QEvent *event) override;

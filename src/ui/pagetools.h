@@ -6,12 +6,14 @@
 #include "schema/schema.h"
 #include "ui/settingspage.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QList>
+#include <QPushButton>
 #include <QString>
 #include <QWidget>
 
@@ -25,6 +27,13 @@ inline bool truthy(const QString &text)
     const QString t = text.trimmed().toLower();
     return t == QLatin1String("1") || t == QLatin1String("true") || t == QLatin1String("yes")
         || t == QLatin1String("on");
+}
+
+inline bool falsy(const QString &text)
+{
+    const QString t = text.trimmed().toLower();
+    return t == QLatin1String("0") || t == QLatin1String("false") || t == QLatin1String("no")
+        || t == QLatin1String("off");
 }
 
 // A fixed-point number as the file should read it: "60.00" is written 60,
@@ -66,6 +75,38 @@ inline QWidget *pair(QWidget *a, QWidget *b)
     layout->addSpacing(SettingsPage::trailingGap(a));
     layout->addWidget(b);
     return w;
+}
+
+// A field and its help button, kept together at the left.
+inline QWidget *withHelp(QWidget *field, QWidget *help)
+{
+    auto *w = new QWidget;
+    auto *layout = new QHBoxLayout(w);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    layout->addWidget(field);
+    layout->addSpacing(SettingsPage::trailingGap(field));
+    layout->addWidget(help, 0, Qt::AlignVCenter);
+    layout->addStretch(1);
+    return w;
+}
+
+// A switch with a help button and a button of its own. inner receives the
+// switch and help part, so that callers can give several such rows one width
+// and line their buttons up.
+inline QWidget *switchRow(QCheckBox *box, QWidget *help, QPushButton *button, QWidget **inner)
+{
+    QWidget *left = withHelp(box, help);
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    layout->addWidget(left);
+    layout->addWidget(button);
+    layout->addStretch(1);
+    if (inner)
+        *inner = left;
+    return row;
 }
 
 // The controller-shaped grid of group boxes both binding pages lay their rows
