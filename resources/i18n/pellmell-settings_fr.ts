@@ -361,6 +361,236 @@ guessed at.</source>
         <source>Reset Keyboard</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Extract Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extracting the game&apos;s files…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extracting the game&apos;s files… %1 of %2 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game&apos;s files could not be extracted, and nothing was left behind.
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game&apos;s files are in:
+
+%1
+
+The game now uses that folder, so the image can be moved or deleted. The change is kept when you save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This disc has already been extracted to:
+
+%1
+
+Use that folder?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use It</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already exists, and it is not an extraction of this disc. Extracting only ever makes a new folder, so choose another place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the game&apos;s files out of the disc image into this folder?
+
+%1
+
+They take %2 MB. The image itself is not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extract</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Another Folder…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose where to put the game&apos;s files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pellmell Kickabout (Europe)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pellmell Derby (Japan)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pellmell Derby (USA)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Found automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disc Image…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play straight from your disc image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use a folder of files already extracted from the disc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extract Files…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional. The game plays from the image as it is; extracting copies its files into a folder, so the image can be put away.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The menu opens as soon as the game starts. F1 opens and closes it while you play.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✗ There is no game disc beside the game, and it cannot start without one. Choose your disc image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game will use %1, which is beside it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ %1, from a disc image (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ This is the right folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ %1, from an extracted disc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✗ One level too high: the files folder inside this one is the one to choose.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✗ No game files here. Look for the folder with common.ini in it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✗ There is no such file or folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read by the European and Japanese releases.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This copy is the European release, so this applies.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This copy is the Japanese release, so this applies.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This copy is the %1 release, which has one language of its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>American</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GameCube disc images (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO or GCM image, NKit included (*.iso *.gcm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compressed ISO (*.ciso)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dolphin GCZ (*.gcz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose your Pellmell Derby disc image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the folder holding the game&apos;s files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: 1 texture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 textures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texture packs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No packs yet. Each pack goes in a folder of its own in the textures folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All packs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create %1.</source>
+        <translation type="unfinished">Impossible de créer %1.</translation>
+    </message>
 </context>
 <context>
     <name>Schema</name>
