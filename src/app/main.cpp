@@ -21,6 +21,9 @@ namespace {
 void installCatalogues(const QString &language)
 {
     const QLocale locale = language.isEmpty() ? QLocale::system() : QLocale(language);
+    // Numbers the window composes (texture counts) follow the chosen language too.
+    if (!language.isEmpty())
+        QLocale::setDefault(locale);
     auto *toolkit = new QTranslator(qApp);
     if (toolkit->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
