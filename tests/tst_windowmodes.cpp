@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -103,6 +104,9 @@ private slots:
     void diff();
     void diffMatchesTheFullTable();
     void hugeDiffStaysBounded();
+    void selftest_data();
+    void selftest();
+    void selftestOnTheDemoFolder();
 
 private:
     QImage shoot(const QString &tabs, const QString &size = QString(), const QString &help = QString(),
@@ -252,6 +256,9 @@ void TestWindowModes::unreadableFileStopsTheMode()
     run = capture([&] { return stressResize(folder, 2); });
     QCOMPARE(run.code, 1);
     QVERIFY2(run.output.startsWith(expected), qPrintable(run.output));
+    run = capture([&] { return ::selftest(folder); });
+    QCOMPARE(run.code, 1);
+    QVERIFY2(run.output.contains("\n" + expected) && run.output.endsWith("\nFAIL\n"), qPrintable(run.output));
 }
 
 void TestWindowModes::stress_data()
@@ -359,6 +366,114 @@ void TestWindowModes::hugeDiffStaysBounded()
     QCOMPARE(diff.size(), 60000);
     QCOMPARE(diff.first(), QStringLiteral("  -a0"));
     QCOMPARE(diff.last(), QStringLiteral("  +b29999"));
+}
+
+void TestWindowModes::selftest_data()
+{
+    QTest::addColumn<QByteArray>("source"); // empty: no file at all
+    QTest::addColumn<bool>("tempWritable");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("expected"); // lines that must be in the output, in order
+
+    const QStringList reloadedOk{"  res_scale = 2.5  ok",      "  aniso = 16  ok",
+                                 "  key_a = Q  ok",            "  pad_deadzone = 0.25  ok",
+                                 "  overlay = menu  ok",       "  aspect = 5:4  ok",
+                                 "  fullscreen = 0  ok",       "  textures = packs/hd pitch  ok",
+                                 "  texture_pack = hd pitch  ok", "  texture_dump = 1  ok"};
+
+    QTest::newRow("no file yet: the diff adds every line")
+        << QByteArray() << true << 0
+        << (QStringList{"before:", "  key_a = X", "  overlay = 0", "after reload:"} + reloadedOk
+            + QStringList{"diff (source -> saved):", "  +[display]", "  +res_scale = 2.5", "PASS"});
+
+    // aniso is at its default, so it is not written and the file is unchanged.
+    QTest::newRow("all ten values already there")
+        << QByteArray("[display]\nres_scale = 2.5\naspect = 5:4\nfullscreen = 0\n"
+                      "[input]\nkey_a = Q\npad_deadzone = 0.25\n[debug]\noverlay = menu\n"
+                      "[paths]\ntextures = packs/hd pitch\ntexture_pack = hd pitch\ntexture_dump = 1\n")
+        << true << 0
+        << (QStringList{"  res_scale = 2.5", "  texture_dump = 1", "after reload:"} + reloadedOk
+            + QStringList{"diff (source -> saved):", "  (identical)", "PASS"});
+
+    QTest::newRow("unknown keys and legacy bytes kept")
+        << QByteArray("; caf\xe9 au lait\r\n[display]\r\nmystery = \xff\xfe\r\nres_scale = 1\r\n"
+                      "[elsewhere]\r\nwho = knows\r\n")
+        << true << 0
+        << (QStringList{"  res_scale = 1", "after reload:"} + reloadedOk
+            + QStringList{"diff (source -> saved):", "  -res_scale = 1\r", "  +res_scale = 2.5\r", "PASS"});
+
+    QTest::newRow("temporary folder cannot be written")
+        << QByteArray("[display]\nres_scale = 1\n") << false << 1 << QStringList{"before:", "FAIL: save: "};
+}
+
+void TestWindowModes::selftest()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(bool, tempWritable);
+    QFETCH(int, code);
+    QFETCH(QStringList, expected);
+
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString path = scratch.filePath(QStringLiteral("pellmell.ini"));
+    if (!source.isEmpty()) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(source);
+    }
+    // A file where the temporary folder should be fails even for root.
+    const QString temp = tempWritable ? scratch.filePath(QStringLiteral("tmp"))
+                                      : scratch.filePath(QStringLiteral("pellmell.ini/tmp"));
+    QVERIFY(!tempWritable || QDir().mkpath(temp));
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temp.toUtf8());
+    const Run run = capture([&] { return ::selftest(path); });
+    qputenv("TMPDIR", oldTemp);
+
+    QCOMPARE(run.code, code);
+    QVERIFY2(run.output.startsWith(QStringLiteral("pellmell-settings --selftest\nsource: %1\n").arg(path)),
+             qPrintable(run.output));
+    const QStringList lines = run.output.split('\n');
+    qsizetype at = 0;
+    for (const QString &want : expected) {
+        while (at < lines.size() && !lines.at(at).startsWith(want))
+            ++at;
+        QVERIFY2(at < lines.size(), qPrintable(QStringLiteral("missing \"%1\" in:\n%2").arg(want, run.output)));
+        ++at;
+    }
+
+    // The file it was given is never written.
+    QCOMPARE(readAll(path), source);
+    if (!tempWritable)
+        return;
+    const QByteArray saved = readAll(temp + QLatin1String("/pellmell-settings-selftest.ini"));
+    QVERIFY(!saved.isEmpty());
+    // Every line the window does not own comes through byte for byte.
+    for (const QByteArray &line : source.split('\n')) {
+        if (!line.startsWith("res_scale"))
+            QVERIFY2(saved.contains(line), line.constData());
+    }
+}
+
+void TestWindowModes::selftestOnTheDemoFolder()
+{
+    // The shipped layout: no pellmell.ini yet, the window starts from the
+    // example beside the tool, and the source side of the diff is empty.
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), temp.path());
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(PM_DEMO_DIR "/pellmell-settings"), {QStringLiteral("--selftest")});
+    QVERIFY(p.waitForFinished(60000));
+    const QString output = QString::fromUtf8(p.readAllStandardOutput());
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY2(output.endsWith(QStringLiteral("\nPASS\n")), qPrintable(output));
+    QVERIFY(output.contains(QStringLiteral("  pad_deadzone = 0.24\n"))); // the example's default
+    QVERIFY(!output.contains(QStringLiteral("WRONG")));
+    QVERIFY(!QFile::exists(QStringLiteral(PM_DEMO_DIR "/pellmell.ini")));
+    QVERIFY(QFile::exists(temp.filePath(QStringLiteral("pellmell-settings-selftest.ini"))));
 }
 
 QTEST_MAIN(TestWindowModes)

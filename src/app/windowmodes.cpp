@@ -139,10 +139,16 @@ int selftest(const QString &iniPath)
         }
     }
 
-    const QString saved = QDir(QDir::tempPath()).filePath(QStringLiteral("pellmell-settings-selftest.ini"));
-    QFile::remove(saved);
+    // tempPath is empty when TMPDIR names no folder; a relative name would
+    // then land wherever the tool was started.
+    const QString temp = QDir::tempPath();
+    const QString saved = QDir(temp).filePath(QStringLiteral("pellmell-settings-selftest.ini"));
     QString error;
-    if (!window.saveTo(saved, &error)) {
+    if (temp.isEmpty())
+        error = QStringLiteral("%1: no such folder").arg(QDir::toNativeSeparators(qEnvironmentVariable("TMPDIR")));
+    else
+        QFile::remove(saved);
+    if (!error.isEmpty() || !window.saveTo(saved, &error)) {
         out() << "FAIL: save: " << error << '\n';
         out().flush();
         return 1;
