@@ -12,6 +12,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -54,11 +55,19 @@ bool readsBackAsKey(const QString &key)
         && probe.lines.at(1).key == IniFile::normalise(key);
 }
 
+// Cuts between code points only: half a surrogate pair is no text a caller
+// could have, and set writes it as U+FFFD, which would read back as a change.
 QString slice(const QString &text, quint16 n)
 {
     if (text.isEmpty())
         return QString();
-    return text.mid(n % text.size(), (n >> 10) + 1);
+    qsizetype from = n % text.size();
+    qsizetype to = std::min(text.size(), from + (n >> 10) + 1);
+    if (from > 0 && text.at(from).isLowSurrogate() && text.at(from - 1).isHighSurrogate())
+        --from;
+    if (to < text.size() && text.at(to).isLowSurrogate() && text.at(to - 1).isHighSurrogate())
+        ++to;
+    return text.mid(from, to - from);
 }
 
 QString pick(const QStringList &fixed, const QString &text, quint16 n)
@@ -142,7 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const QStringList values = {QString(), QStringLiteral("1"), QStringLiteral(" padded "), QStringLiteral("\"q"),
                                 QStringLiteral("'"), QStringLiteral("a ; b"), QStringLiteral("two\nlines"),
-                                QStringLiteral("'x'")};
+                                QStringLiteral("'x'"), QString(QChar(0xD800)) + QLatin1Char('x')};
     const QStringList sections = {QString(), QStringLiteral("Video"), QStringLiteral("misc"),
                                   QStringLiteral("advanced"), QStringLiteral("New Section")};
 
