@@ -11,8 +11,11 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -48,8 +51,29 @@ QTableWidgetItem *fixedItem(const QString &text)
 QTableWidgetItem *stateItem(const QString &text)
 {
     QTableWidgetItem *item = fixedItem(text);
-    item->setToolTip(text);
+    // The suggestion comes from the file: a tool tip that looks like markup
+    // would be rendered as such, so that one is given as escaped text.
+    item->setToolTip(Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text) : text);
     return item;
+}
+
+// Every entry line of each key, live and commented apart, in file order.
+struct KeyLines
+{
+    QHash<QString, QList<int>> live;
+    QHash<QString, QList<int>> commented;
+};
+
+KeyLines keyLines(const IniFile &ini)
+{
+    KeyLines index;
+    for (int i = 0; i < ini.lines.size(); ++i) {
+        const IniFile::Line &line = ini.lines.at(i);
+        if (!line.isEntry)
+            continue;
+        (line.commented ? index.commented : index.live)[line.key].append(i);
+    }
+    return index;
 }
 
 QString cellText(const QTableWidget *table, int row, int column)
@@ -159,27 +183,41 @@ void MainWindow::refreshAdvancedTable()
     QScopedValueRollback<bool> filling(loading, true);
     advancedTable->setRowCount(0);
 
-    auto append = [this](const QString &key, const QString &value, const QString &state) {
-        const int row = advancedTable->rowCount();
-        advancedTable->insertRow(row);
-        QTableWidgetItem *keyItem = fixedItem(key.toLower());
-        keyItem->setData(kDocumentKeyRole, key);
-        advancedTable->setItem(row, KeyColumn, keyItem);
-        advancedTable->setItem(row, ValueColumn, new QTableWidgetItem(value));
-        advancedTable->setItem(row, StateColumn, stateItem(state));
+    // One pass over the document, so a file of many keys fills in time
+    // proportional to its length.
+    struct Row
+    {
+        QString key;
+        QString value;
+        QString state;
     };
-
-    const QStringList live = ini.liveKeys();
-    for (const QString &key : live) {
-        if (!ownedKey(controlIndex, addressOf(key)))
-            append(key, ini.value(addressOf(key), QString()), tr("on"));
+    // Live keys first, then those only commented out, each where it first
+    // appears; a key's first line carries the value shown.
+    const KeyLines index = keyLines(ini);
+    QList<Row> rows;
+    for (int i = 0; i < ini.lines.size(); ++i) {
+        const IniFile::Line &line = ini.lines.at(i);
+        if (line.isEntry && !line.commented && index.live.value(line.key).first() == i
+            && !ownedKey(controlIndex, addressOf(line.key)))
+            rows.append({ line.key, line.value, tr("on") });
     }
-    const QStringList commented = ini.commentedKeys();
-    for (const QString &key : commented) {
-        if (ownedKey(controlIndex, addressOf(key)))
+    for (int i = 0; i < ini.lines.size(); ++i) {
+        const IniFile::Line &line = ini.lines.at(i);
+        if (!line.isEntry || !line.commented || index.live.contains(line.key)
+            || index.commented.value(line.key).first() != i || ownedKey(controlIndex, addressOf(line.key)))
             continue;
-        const QString suggested = ini.commentedValue(addressOf(key));
-        append(key, QString(), suggested.isEmpty() ? tr("off") : tr("off (suggests %1)").arg(suggested));
+        rows.append({ line.key, QString(),
+                      line.value.isEmpty() ? tr("off") : tr("off (suggests %1)").arg(line.value) });
+    }
+
+    advancedTable->setRowCount(int(rows.size()));
+    for (int row = 0; row < rows.size(); ++row) {
+        const Row &r = rows.at(row);
+        QTableWidgetItem *keyItem = fixedItem(r.key.toLower());
+        keyItem->setData(kDocumentKeyRole, r.key);
+        advancedTable->setItem(row, KeyColumn, keyItem);
+        advancedTable->setItem(row, ValueColumn, new QTableWidgetItem(r.value));
+        advancedTable->setItem(row, StateColumn, stateItem(r.state));
     }
 }
 
@@ -188,7 +226,10 @@ void MainWindow::applyAdvancedTable()
     if (!advancedTable)
         return;
 
-    QStringList seen;
+    // The lines of every key are found once; the edits below keep that index
+    // true, so applying many rows costs one pass, not one per row.
+    KeyLines index = keyLines(ini);
+    QSet<QString> seen;
     for (int row = 0; row < advancedTable->rowCount(); ++row) {
         const QTableWidgetItem *keyItem = advancedTable->item(row, KeyColumn);
         const QVariant documentKey = keyItem ? keyItem->data(kDocumentKeyRole) : QVariant();
@@ -196,27 +237,44 @@ void MainWindow::applyAdvancedTable()
             documentKey.isValid() ? addressOf(documentKey.toString()) : cellText(advancedTable, row, KeyColumn);
         if (key.isEmpty() || ownedKey(controlIndex, key))
             continue;
-        seen << IniFile::normalise(key);
+        const QString k = IniFile::normalise(key);
+        seen.insert(k);
+        QList<int> &live = index.live[k];
+        QList<int> &commented = index.commented[k];
 
         // A value left as shown leaves its line as written, even where
         // trimming would change it: spaces inside quotes, an empty live value.
         const QTableWidgetItem *valueItem = advancedTable->item(row, ValueColumn);
-        if (ini.has(key) && (valueItem ? valueItem->text() : QString()) == ini.value(key, QString()))
+        if (!live.isEmpty() && (valueItem ? valueItem->text() : QString()) == ini.lines.at(live.first()).value)
             continue;
         const QString value = cellText(advancedTable, row, ValueColumn);
         if (value.isEmpty()) {
-            ini.unset(key);
+            for (const int i : std::as_const(live))
+                ini.unsetLine(i);
+            commented += live;
+            std::sort(commented.begin(), commented.end());
+            live.clear();
             continue;
         }
-        const QString section = ini.sectionOf(key);
-        ini.set(key, value, section.isEmpty() ? QStringLiteral("advanced") : section);
+        if (!live.isEmpty()) {
+            ini.setLine(live.first(), value);
+        } else if (!commented.isEmpty()) {
+            ini.setLine(commented.first(), value);
+            live.append(commented.takeFirst());
+        } else {
+            // Only a key typed into the table is new; its line shifts the
+            // ones after it, so the index is made again.
+            ini.set(key, value, QStringLiteral("advanced"));
+            index = keyLines(ini);
+        }
     }
 
     // A live key without a row was removed by the user: all of it goes,
     // commented copies too, or it would come back as an "off" row.
-    const QStringList live = ini.liveKeys();
-    for (const QString &key : live) {
-        if (!ownedKey(controlIndex, addressOf(key)) && !seen.contains(key))
-            ini.remove(addressOf(key));
+    QSet<QString> removed;
+    for (auto it = index.live.cbegin(); it != index.live.cend(); ++it) {
+        if (!it->isEmpty() && !seen.contains(it.key()) && !ownedKey(controlIndex, addressOf(it.key())))
+            removed.insert(it.key());
     }
+    ini.removeKeys(removed);
 }
