@@ -4,14 +4,13 @@
 // both sizes are interleaved, and each figure is the best of several; a
 // linear step gives a ratio near 2.
 //
-//   bench_ini [keys] [rounds]     (default 50000 keys, 5 rounds)
+//   bench_ini [keys] [rounds]     (default 100000 keys, 3 rounds)
 
 #include "config/inifile.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -21,6 +20,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <unistd.h>
 
 namespace {
@@ -49,6 +49,16 @@ struct Times
     double apply = 1e300;
 };
 
+// CPU time of the process: on a machine shared with other work, wall time
+// mostly measures how often the run was preempted, and a short run is
+// preempted less often than a long one.
+double cpuSeconds()
+{
+    timespec ts;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
 void write(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
@@ -71,20 +81,19 @@ void runOnce(const QString &dir, int keys, const QByteArray &text, Times &best)
     write(path, text);
     settle();
 
-    QElapsedTimer t;
     IniFile ini;
     ini.parse(text);
-    t.start();
+    double start = cpuSeconds();
     const qsizetype live = ini.liveKeys().size();
     const qsizetype commented = ini.commentedKeys().size();
-    best.lists = std::min(best.lists, t.nsecsElapsed() / 1e9);
+    best.lists = std::min(best.lists, cpuSeconds() - start);
     if (live + commented == 0)
         std::exit(1);
 
     MainWindow window;
-    t.restart();
+    start = cpuSeconds();
     window.openFile(path);
-    best.fill = std::min(best.fill, t.nsecsElapsed() / 1e9);
+    best.fill = std::min(best.fill, cpuSeconds() - start);
 
     auto *table = window.findChild<QTableWidget *>();
     if (!table || table->rowCount() < keys / 2) {
@@ -96,12 +105,12 @@ void runOnce(const QString &dir, int keys, const QByteArray &text, Times &best)
         table->item(row, 1)->setText(QStringLiteral("v%1").arg(row));
 
     QString error;
-    t.restart();
+    start = cpuSeconds();
     if (!window.saveTo(path, &error)) {
         std::fprintf(stderr, "bench: %s\n", qPrintable(error));
         std::exit(1);
     }
-    best.apply = std::min(best.apply, t.nsecsElapsed() / 1e9);
+    best.apply = std::min(best.apply, cpuSeconds() - start);
 }
 
 } // namespace
@@ -111,8 +120,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
-    const int keys = argc > 1 ? std::atoi(argv[1]) : 50000;
-    const int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
+    const int keys = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : 3;
     QTemporaryDir dir;
     if (!dir.isValid() || keys < 100 || rounds < 1)
         return 1;
@@ -132,7 +141,7 @@ int main(int argc, char **argv)
         }
     }
     std::printf("keys: n = %d, rounds = %d\n", keys, rounds);
-    std::printf("%-28s %12s %12s %8s\n", "best of runs (s)", "n", "2n", "ratio");
+    std::printf("%-28s %12s %12s %8s\n", "best CPU seconds", "n", "2n", "ratio");
     const auto line = [](const char *what, double a, double b) {
         std::printf("%-28s %12.4f %12.4f %8.2f\n", what, a, b, b / a);
     };

@@ -358,6 +358,7 @@ QStringList IniFile::liveKeys() const
 {
     QStringList keys;
     QSet<QString> seen;
+    seen.reserve(lines.size());
     for (const Line &line : lines) {
         if (line.isEntry && !line.commented && !seen.contains(line.key)) {
             seen.insert(line.key);
@@ -370,6 +371,7 @@ QStringList IniFile::liveKeys() const
 QStringList IniFile::commentedKeys() const
 {
     QSet<QString> seen;
+    seen.reserve(lines.size());
     for (const Line &line : lines) {
         if (line.isEntry && !line.commented)
             seen.insert(line.key);
