@@ -37,11 +37,19 @@ struct Edit
     quint16 section;
 };
 
+// How to name a key that liveKeys or commentedKeys gave back: they are
+// normalised, and a key that still begins with the prefix ("PELLMELL_K" of a
+// line "PELLMELL_PELLMELL_K") would lose it a second time and name another.
+QString address(const QString &normalisedKey)
+{
+    return QStringLiteral("PELLMELL_") + normalisedKey;
+}
+
 QList<QPair<QString, QString>> liveValues(const IniFile &ini)
 {
     QList<QPair<QString, QString>> values;
     for (const QString &key : ini.liveKeys())
-        values.append({key, ini.value(key, QString())});
+        values.append({key, ini.value(address(key), QString())});
     return values;
 }
 
@@ -127,17 +135,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // is only commented out switched on and off again.
     const QStringList live = ini.liveKeys();
     for (qsizetype i = 0; i < live.size() && i < 8; ++i) {
-        const QString read = ini.value(live.at(i), QString());
-        ini.set(live.at(i), read + QLatin1Char('x'), QString());
-        check(ini.value(live.at(i), QString()) == read + QLatin1Char('x'), "set changes the value");
-        ini.set(live.at(i), read, QString());
+        const QString key = address(live.at(i));
+        const QString read = ini.value(key, QString());
+        ini.set(key, read + QLatin1Char('x'), QString());
+        check(ini.value(key, QString()) == read + QLatin1Char('x'), "set changes the value");
+        ini.set(key, read, QString());
     }
     check(ini.render() == rendered, "set to a new value and back restores the bytes");
     const QStringList commented = ini.commentedKeys();
     for (qsizetype i = 0; i < commented.size() && i < 8; ++i) {
-        ini.set(commented.at(i), QStringLiteral("on"), QString());
-        check(ini.has(commented.at(i)), "set revives a commented key");
-        ini.unset(commented.at(i));
+        const QString key = address(commented.at(i));
+        ini.set(key, QStringLiteral("on"), QString());
+        check(ini.has(key), "set revives a commented key");
+        ini.unset(key);
     }
     check(ini.render() == rendered, "a revived key switched off again restores the bytes");
 
