@@ -57,21 +57,37 @@ QTableWidgetItem *stateItem(const QString &text)
     return item;
 }
 
-// Every entry line of each key, live and commented apart, in file order.
+// Every entry line of each key, live and commented apart, as chains in file
+// order: the first line of each kind per key, and for every line the next one
+// of the same key and kind (-1 at the end). Plain numbers rather than a list
+// per key, so a file of many keys costs few allocations.
 struct KeyLines
 {
-    QHash<QString, QList<int>> live;
-    QHash<QString, QList<int>> commented;
+    QHash<QString, int> live;
+    QHash<QString, int> commented;
+    QList<int> next;
+
+    int firstLive(const QString &key) const { return live.value(key, -1); }
+    int firstCommented(const QString &key) const { return commented.value(key, -1); }
 };
 
 KeyLines keyLines(const IniFile &ini)
 {
     KeyLines index;
-    for (int i = 0; i < ini.lines.size(); ++i) {
+    index.next.fill(-1, ini.lines.size());
+    // Built from the end, so each line is put in front of the later ones.
+    for (int i = int(ini.lines.size()) - 1; i >= 0; --i) {
         const IniFile::Line &line = ini.lines.at(i);
         if (!line.isEntry)
             continue;
-        (line.commented ? index.commented : index.live)[line.key].append(i);
+        QHash<QString, int> &heads = line.commented ? index.commented : index.live;
+        const auto it = heads.find(line.key);
+        if (it == heads.end()) {
+            heads.insert(line.key, i);
+        } else {
+            index.next[i] = *it;
+            *it = i;
+        }
     }
     return index;
 }
@@ -197,14 +213,14 @@ void MainWindow::refreshAdvancedTable()
     QList<Row> rows;
     for (int i = 0; i < ini.lines.size(); ++i) {
         const IniFile::Line &line = ini.lines.at(i);
-        if (line.isEntry && !line.commented && index.live.value(line.key).first() == i
+        if (line.isEntry && !line.commented && index.firstLive(line.key) == i
             && !ownedKey(controlIndex, addressOf(line.key)))
             rows.append({ line.key, line.value, tr("on") });
     }
     for (int i = 0; i < ini.lines.size(); ++i) {
         const IniFile::Line &line = ini.lines.at(i);
         if (!line.isEntry || !line.commented || index.live.contains(line.key)
-            || index.commented.value(line.key).first() != i || ownedKey(controlIndex, addressOf(line.key)))
+            || index.firstCommented(line.key) != i || ownedKey(controlIndex, addressOf(line.key)))
             continue;
         rows.append({ line.key, QString(),
                       line.value.isEmpty() ? tr("off") : tr("off (suggests %1)").arg(line.value) });
@@ -239,28 +255,45 @@ void MainWindow::applyAdvancedTable()
             continue;
         const QString k = IniFile::normalise(key);
         seen.insert(k);
-        QList<int> &live = index.live[k];
-        QList<int> &commented = index.commented[k];
+        const int live = index.firstLive(k);
 
         // A value left as shown leaves its line as written, even where
         // trimming would change it: spaces inside quotes, an empty live value.
         const QTableWidgetItem *valueItem = advancedTable->item(row, ValueColumn);
-        if (!live.isEmpty() && (valueItem ? valueItem->text() : QString()) == ini.lines.at(live.first()).value)
+        if (live >= 0 && (valueItem ? valueItem->text() : QString()) == ini.lines.at(live).value)
             continue;
         const QString value = cellText(advancedTable, row, ValueColumn);
         if (value.isEmpty()) {
-            for (const int i : std::as_const(live))
+            if (live < 0)
+                continue;
+            // Its live lines are commented now: merged into that chain, in
+            // file order.
+            QList<int> merged;
+            for (int i = live; i >= 0; i = index.next.at(i)) {
                 ini.unsetLine(i);
-            commented += live;
-            std::sort(commented.begin(), commented.end());
-            live.clear();
+                merged.append(i);
+            }
+            for (int i = index.firstCommented(k); i >= 0; i = index.next.at(i))
+                merged.append(i);
+            std::sort(merged.begin(), merged.end());
+            for (qsizetype m = 0; m < merged.size(); ++m)
+                index.next[merged.at(m)] = m + 1 < merged.size() ? merged.at(m + 1) : -1;
+            index.commented.insert(k, merged.first());
+            index.live.remove(k);
             continue;
         }
-        if (!live.isEmpty()) {
-            ini.setLine(live.first(), value);
-        } else if (!commented.isEmpty()) {
-            ini.setLine(commented.first(), value);
-            live.append(commented.takeFirst());
+        const int commented = index.firstCommented(k);
+        if (live >= 0) {
+            ini.setLine(live, value);
+        } else if (commented >= 0) {
+            ini.setLine(commented, value);
+            const int rest = index.next.at(commented);
+            if (rest >= 0)
+                index.commented.insert(k, rest);
+            else
+                index.commented.remove(k);
+            index.next[commented] = -1;
+            index.live.insert(k, commented);
         } else {
             // Only a key typed into the table is new; its line shifts the
             // ones after it, so the index is made again.
@@ -273,7 +306,7 @@ void MainWindow::applyAdvancedTable()
     // commented copies too, or it would come back as an "off" row.
     QSet<QString> removed;
     for (auto it = index.live.cbegin(); it != index.live.cend(); ++it) {
-        if (!it->isEmpty() && !seen.contains(it.key()) && !ownedKey(controlIndex, addressOf(it.key())))
+        if (!seen.contains(it.key()) && !ownedKey(controlIndex, addressOf(it.key())))
             removed.insert(it.key());
     }
     ini.removeKeys(removed);
