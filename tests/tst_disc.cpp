@@ -195,6 +195,8 @@ int record(void *user, const char *path, uint32_t offset, uint32_t size, int isD
     return log->stopAfter && int(log->entries.size()) >= log->stopAfter;
 }
 
+using Extents = QList<QPair<quint32, quint32>>;
+
 std::string fstEntry(bool dir, quint32 nameOffset, quint32 a, quint32 b)
 {
     std::string e = be32(nameOffset) + be32(a) + be32(b);
@@ -243,6 +245,8 @@ private slots:
     void walkStopsEarly();
     void walkRefusals_data();
     void walkRefusals();
+    void walkKeepsToTheLargestDisc_data();
+    void walkKeepsToTheLargestDisc();
 
 private:
     QString file(const char *name) const { return m_dir.filePath(QLatin1String(name)); }
@@ -966,6 +970,8 @@ void TestDisc::walkRefusals_data()
     QTest::newRow("table of 12 bytes") << be(0x300000) + be(12) << be(1) << msgFstCount;
     QTest::newRow("table past the disc's end") << be(4 * 1024 * 1024 - 10) + be(24) << QByteArray()
                                                << msgFstTruncated;
+    QTest::newRow("table past the largest disc's end")
+        << be(quint32(DiscBuilder::FullDiscSize) - 23) + be(24) << QByteArray() << msgFstSize;
     QTest::newRow("no entries") << be(0x300000) + be(36) << be(0) << msgFstCount;
     QTest::newRow("more entries than fit") << be(0x300000) + be(36) << be(4) << msgFstCount;
     QTest::newRow("no room for names") << be(0x300000) + be(36) << be(3) << msgFstCount;
@@ -993,6 +999,48 @@ void TestDisc::walkRefusals()
     walk(file("short.iso"), &result, &got);
     QCOMPARE(result, -1);
     QCOMPARE(got, std::string(msgShortHeader));
+}
+
+void TestDisc::walkKeepsToTheLargestDisc_data()
+{
+    QTest::addColumn<Extents>("files"); // offset, size
+    QTest::addColumn<int>("reported");                         // before the walk stops
+    QTest::addColumn<bool>("refused");
+
+    const quint32 max = quint32(DiscBuilder::FullDiscSize);
+    const quint32 half = max / 2;
+    using Files = Extents;
+    QTest::newRow("a file ending where the largest disc ends") << Files{ { max - 16, 16 } } << 1 << false;
+    QTest::newRow("a file ending a byte past it") << Files{ { max - 16, 17 } } << 0 << true;
+    QTest::newRow("a file past it, after one inside") << Files{ { 0, 1 }, { 0xFFFFFF00, 0x100 } } << 1 << true;
+    QTest::newRow("files adding up to the largest disc") << Files{ { 0, half }, { half, half } } << 2 << false;
+    // Each lies inside the disc, but together they claim more than it holds.
+    QTest::newRow("files adding up to a byte more")
+        << Files{ { 0, half }, { half, half }, { 0, 1 } } << 2 << true;
+}
+
+void TestDisc::walkKeepsToTheLargestDisc()
+{
+    QFETCH(Extents, files);
+    QFETCH(int, reported);
+    QFETCH(bool, refused);
+    const quint32 count = quint32(files.size()) + 1;
+    std::string table = fstEntry(true, 0, 0, count);
+    std::string names;
+    for (const auto &f : files) {
+        table += fstEntry(false, quint32(names.size()), f.first, f.second);
+        names += "f" + std::to_string(names.size()) + '\0';
+    }
+    DiscBuilder::Disc d = DiscBuilder::demoDisc();
+    d.files.clear();
+    d.fst = table + names;
+    int result = 1;
+    std::string message;
+    const std::vector<Reported> got = walk(build("limit.iso", d),
+                                           &result, &message);
+    QCOMPARE(result, refused ? -1 : 0);
+    QCOMPARE(QString::fromStdString(message), refused ? QString(msgFstSize) : QString());
+    QCOMPARE(int(got.size()), reported);
 }
 
 QTEST_APPLESS_MAIN(TestDisc)

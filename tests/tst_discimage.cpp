@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 #include <atomic>
@@ -222,6 +223,8 @@ private slots:
     void openReflowsTheMessage();
     void walkCollectsEntries();
     void walkFailureIsReflowed();
+    void compactWalkGivesTheSameEntries_data();
+    void compactWalkGivesTheSameEntries();
     void inflateHook_data();
     void inflateHook();
 
@@ -415,6 +418,55 @@ void TestDiscImage::walkFailureIsReflowed()
     QCOMPARE(error, QStringLiteral("That image's file table is not a sane size, so it is damaged or is not a "
                                    "GameCube disc."));
     QVERIFY(entries.isEmpty());
+}
+
+void TestDiscImage::compactWalkGivesTheSameEntries_data()
+{
+    QTest::addColumn<QByteArray>("table"); // verbatim, or empty for the demo disc's own
+
+    QTest::newRow("the demo disc") << QByteArray();
+    auto entry = [](bool dir, quint32 name, quint32 a, quint32 b) {
+        QByteArray e(12, '\0');
+        qToBigEndian<quint32>(name | (dir ? 0x01000000u : 0), e.data());
+        qToBigEndian<quint32>(a, e.data() + 4);
+        qToBigEndian<quint32>(b, e.data() + 8);
+        return e;
+    };
+    // Names: 0 "a", 2 "b", 4 "a/b" (a name with a slash in it), 8 "common.ini".
+    const QByteArray names("a\0b\0a/b\0common.ini\0", 19);
+    // a/ holding a/b/ holding a file b; a second folder a holding a file b;
+    // then at the root a file named "a/b", a file b and common.ini twice.
+    QTest::newRow("repeated and slashed names")
+        << entry(true, 0, 0, 10) + entry(true, 0, 0, 4) + entry(true, 2, 1, 4) + entry(false, 2, 0x8000, 3)
+               + entry(true, 0, 0, 6) + entry(false, 2, 0x8000, 1) + entry(false, 4, 0x8000, 2)
+               + entry(false, 2, 0x8000, 4) + entry(false, 8, 0x8000, 5) + entry(false, 8, 0x8000, 6) + names;
+}
+
+// The form extraction plans with holds each path as its folder and its name;
+// every entry must come back as the walk reported it.
+void TestDiscImage::compactWalkGivesTheSameEntries()
+{
+    QFETCH(QByteArray, table);
+    DiscBuilder::Disc d = DiscBuilder::demoDisc();
+    d.fst = table.toStdString();
+    PortDisc *disc = DiscImage::open(build("compact.iso", d), nullptr);
+    QVERIFY(disc);
+    QList<DiscImage::Entry> listed;
+    DiscImage::Entries compact;
+    QVERIFY(DiscImage::walk(disc, listed, nullptr));
+    QVERIFY(DiscImage::walk(disc, compact, nullptr));
+    port_disc_close(disc);
+    QVERIFY(listed.size() > 5);
+    QCOMPARE(compact.size(), listed.size());
+    qsizetype i = 0;
+    for (const DiscImage::Entry &got : compact) {
+        const DiscImage::Entry &want = listed.at(i++);
+        QCOMPARE(got.path, want.path);
+        QCOMPARE(got.offset, want.offset);
+        QCOMPARE(got.size, want.size);
+        QCOMPARE(got.isDir, want.isDir);
+    }
+    QCOMPARE(i, listed.size());
 }
 
 void TestDiscImage::inflateHook_data()
@@ -917,11 +969,11 @@ void TestDiscImage::extractFails()
 
 void TestDiscImage::notEnoughFreeSpace()
 {
-    // Files that claim far more than any drive holds; their data (zeros past
-    // the file table) is never read.
+    // Files that claim nearly all a disc can hold, 1.3 GB, all at one place
+    // past the file table, so the image stays small; their data is never read.
     DiscBuilder::Disc d = DiscBuilder::demoDisc();
-    for (int i = 0; i < 60000; ++i)
-        d.files.push_back({ "huge/f" + std::to_string(i), "", 0xFFFFFFFFull, Fill::Zero, 1, 0x300000 });
+    for (int i = 0; i < 38; ++i)
+        d.files.push_back({ "huge/f" + std::to_string(i), "", 35u << 20, Fill::Zero, 1, 0x300000 });
     const QString path = image("huge.iso", d);
     const DiscBuilder::Image built(d);
     const qint64 total = 1088 + 8192 + built.apploaderSize() + built.dolSize() + built.fstSize() + fileTotals(d).second;
@@ -929,7 +981,7 @@ void TestDiscImage::notEnoughFreeSpace()
     const QString dir = caseDir(QStringLiteral("space"));
     const QStorageInfo storage(dir);
     if (!storage.isValid() || storage.bytesAvailable() < 0 || storage.bytesAvailable() >= total)
-        QSKIP("the temporary folder's drive reports no free space or more than 240 TiB");
+        QSKIP("the temporary folder's drive reports no free space or more than 1.3 GB");
     const Run run = extractWith(path, dir + "/target");
     QCOMPARE(run.result, DiscImage::Failed);
     const QRegularExpression pattern(QStringLiteral(

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QtEndian>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -19,6 +20,12 @@
 namespace {
 
 using DiscBuilder::Fill;
+
+// The address space a hostile image may make --inspect or --extract use. The
+// program itself maps about 100 MiB of it; holding a file-table bomb as paths
+// (a gigabyte), a GCZ's claimed block table (512 MiB) or sixteen 16 MiB cache
+// blocks each need far more.
+constexpr rlim_t kAddressSpaceCap = rlim_t(256) << 20;
 
 const QByteArray nkitNotice =
     "[port] disc: NKit-processed image, the disc's padding was removed and rebuilt.\n"
@@ -99,6 +106,8 @@ private slots:
     void fileSizeLimitInTheMiddle();
     void smallFileSystem_data();
     void smallFileSystem();
+    void hostileImages_data();
+    void hostileImages();
 
 private:
     QString image(const QString &name, DiscBuilder::Disc disc, const QString &kind = QStringLiteral("plain"));
@@ -355,6 +364,194 @@ void TestDiscTools::smallFileSystem()
     const QRegularExpression expected(pattern.replace(QLatin1String("%W"), work));
     QVERIFY2(expected.match(out.left(exitAt)).hasMatch(), qPrintable(out));
     QCOMPARE(tree(mount), QStringList());
+}
+
+namespace {
+
+void putBe32(std::string &bytes, size_t at, uint32_t v)
+{
+    bytes[at] = char(v >> 24);
+    bytes[at + 1] = char(v >> 16);
+    bytes[at + 2] = char(v >> 8);
+    bytes[at + 3] = char(v);
+}
+
+// A file table of about a million entries in 12 MB: a root common.ini, 14
+// folders inside each other with 60-character names, then files that all
+// share one 100-character name, so each path is nearly 1000 bytes long; held
+// as paths they would take a gigabyte. The last file is named "..", so an
+// extraction plans the whole table and then refuses it.
+std::string fileTableBomb(uint32_t count)
+{
+    std::string names = std::string("common.ini") + '\0';
+    const uint32_t folderNames = uint32_t(names.size());
+    for (int i = 0; i < 14; ++i)
+        names += std::string(60, char('a' + i)) + '\0';
+    const uint32_t fileName = uint32_t(names.size());
+    names += std::string(100, 'f') + '\0';
+    const uint32_t dotDot = uint32_t(names.size());
+    names += std::string("..") + '\0';
+
+    std::string table(size_t(count) * 12, '\0');
+    table[0] = 1;
+    putBe32(table, 8, count);
+    putBe32(table, 12, 0); // common.ini, empty
+    for (uint32_t i = 0; i < 14; ++i) {
+        const size_t at = size_t(2 + i) * 12;
+        putBe32(table, at, 0x01000000 | (folderNames + 61 * i));
+        putBe32(table, at + 4, i == 0 ? 0 : i + 1);
+        putBe32(table, at + 8, count);
+    }
+    for (uint32_t i = 16; i < count; ++i)
+        putBe32(table, size_t(i) * 12, i + 1 == count ? dotDot : fileName);
+    return table + names;
+}
+
+// A GCZ header that claims 67 million blocks, in a 4 KB file.
+void writeHugeTableGcz(const QString &path)
+{
+    QByteArray bytes(4096, '\0');
+    const uchar head[] = { 0x01, 0xC0, 0x0B, 0xB1 };
+    memcpy(bytes.data(), head, 4);
+    qToLittleEndian<quint64>(4096, bytes.data() + 8);
+    qToLittleEndian<quint64>(DiscBuilder::FullDiscSize, bytes.data() + 16);
+    qToLittleEndian<quint32>(0x8000, bytes.data() + 24);
+    qToLittleEndian<quint32>(67108864, bytes.data() + 28);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+} // namespace
+
+void TestDiscTools::hostileImages_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("pattern"); // the whole output after any image line, %T the target
+    QTest::addColumn<int>("code");
+
+    const auto both = [](const char *name, const QString &path, const QString &inspected, int inspectCode,
+                         const QString &extracted, int extractCode) {
+        QTest::addRow("%s, inspected", name) << path << "--inspect" << inspected << inspectCode;
+        QTest::addRow("%s, extracted", name) << path << "--extract" << extracted << extractCode;
+    };
+    const QString notSane = QStringLiteral("That image's file table is not a sane size, so it is damaged or is not "
+                                           "a GameCube disc\\.");
+
+    DiscBuilder::Disc bomb = DiscBuilder::demoDisc();
+    bomb.size = 32u << 20;
+    bomb.fst = fileTableBomb(1000000);
+    const QString bombPath = m_dir.filePath("bomb.gcz");
+    {
+        const DiscBuilder::Image built(bomb);
+        std::string error;
+        if (!built.isValid() || !DiscBuilder::writeGcz(built, bombPath.toStdString(), {}, &error))
+            qFatal("bomb: %s %s", built.error().c_str(), error.c_str());
+    }
+    both("file-table bomb", bombPath,
+         "disc:    GZ8E01  Pellmell Derby\nformat:  GCZ\nfiles:   999985, 0 bytes\nusable\n", 0,
+         "FAILED: The image names a file \"a{60}/b{60}/[c-n/]+\\.\\.\", which cannot be written "
+         "safely\\. No copy of this game has one; the image is damaged or has been altered\\.\n",
+         1);
+
+    const QString hugeTable = m_dir.filePath("hugetable.gcz");
+    writeHugeTableGcz(hugeTable);
+    const QString truncated = QStringLiteral("That \\.gcz file ends inside its block table, it is truncated\\.");
+    both("GCZ block table larger than its file", hugeTable, "NOT USABLE: " + truncated + "\n", 1,
+         "FAILED: " + truncated + "\n", 1);
+
+    // 16 MiB blocks and a file in each of twenty of them: a cache of sixteen
+    // such blocks would hold 256 MiB.
+    DiscBuilder::Disc hugeBlocks = DiscBuilder::demoDisc();
+    hugeBlocks.size = 21u << 24;
+    for (uint64_t i = 1; i <= 20; ++i)
+        hugeBlocks.files.push_back({ "spread/" + std::to_string(i) + ".bin", "", 4096, Fill::Random, uint32_t(i),
+                                     (i << 24) + 0x100000 });
+    const QString hugeBlocksPath = m_dir.filePath("hugeblocks.gcz");
+    {
+        const DiscBuilder::Image built(hugeBlocks);
+        std::string error;
+        DiscBuilder::GczOptions options;
+        options.blockSize = 16u << 20;
+        options.level = 1;
+        if (!built.isValid() || !DiscBuilder::writeGcz(built, hugeBlocksPath.toStdString(), options, &error))
+            qFatal("huge blocks: %s %s", built.error().c_str(), error.c_str());
+    }
+    both("GCZ of 16 MiB blocks", hugeBlocksPath,
+         "disc:    GZ8E01  Pellmell Derby\nformat:  GCZ\nfiles:   29, 508224 bytes\nusable\n", 0,
+         "(\\d+%\\n)*100%\\nextracted to %T\\n", 0);
+
+    // Files of a gigabyte each out of a 4 MiB CISO: every block but the
+    // header's reads as zeros.
+    DiscBuilder::Disc ciso = DiscBuilder::demoDisc();
+    const QString cisoPath = m_dir.filePath("bomb.ciso");
+    {
+        DiscBuilder::Image plain(ciso);
+        for (size_t i = 0; i < plain.entries().size(); ++i) {
+            if (plain.entries()[i].isDir)
+                continue;
+            std::string field(8, '\0');
+            putBe32(field, 0, 0x8000);
+            putBe32(field, 4, 0x40000000);
+            ciso.patches.push_back({ plain.fstOffset() + 12 * (i + 1) + 4, field });
+        }
+        const DiscBuilder::Image built(ciso);
+        std::string error;
+        if (!built.isValid() || !DiscBuilder::writeCiso(built, cisoPath.toStdString(), 0x10000, &error))
+            qFatal("ciso: %s %s", built.error().c_str(), error.c_str());
+    }
+    both("CISO claiming gigabytes", cisoPath,
+         "disc:    GZ8E01  Pellmell Derby\nformat:  CISO\nfiles:   0, 0 bytes\nNOT USABLE: " + notSane + "\n", 1,
+         "FAILED: " + notSane + "\n", 1);
+
+    DiscBuilder::Disc escapes = DiscBuilder::demoDisc();
+    escapes.name = "Pellmell \x1b]0;owned\x07" "Derby\x1b[2K\rusable";
+    escapes.files.push_back({ "\x1b[31mred\x9b.bin", "x", 1, Fill::Text, 1, 0 });
+    both("escape sequences in the title and a name", image("escapes.iso", escapes),
+         "disc:    GZ8E01  Pellmell \uFFFD\\]0;owned\uFFFDDerby\uFFFD\\[2K\uFFFDusable\n"
+         "format:  raw\nfiles:   10, 426305 bytes\nusable\n",
+         0,
+         "FAILED: The image names a file \"\uFFFD\\[31mred\uFFFD\\.bin\", which cannot be written safely\\. "
+         "No copy of this game has one; the image is damaged or has been altered\\.\n",
+         1);
+}
+
+// Each hostile image is refused (or read) with its message, in a child whose
+// address space is capped far below what holding it naively would take, and
+// leaves nothing behind.
+void TestDiscTools::hostileImages()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, mode);
+    QFETCH(QString, pattern);
+    QFETCH(int, code);
+
+    const QString dir = caseDir();
+    const QString target = dir + "/game";
+    QStringList args{ mode, path };
+    if (mode == QLatin1String("--extract"))
+        args << target;
+    const Run r = runTool(args, dir, [] {
+        const rlimit limit{ kAddressSpaceCap, kAddressSpaceCap };
+        setrlimit(RLIMIT_AS, &limit);
+    });
+    QString out = QString::fromUtf8(r.out);
+    if (mode == QLatin1String("--inspect")) {
+        const QString imageLine = "image:   " + native(path) + '\n';
+        QVERIFY2(out.startsWith(imageLine), qPrintable(out.left(300)));
+        out = out.mid(imageLine.size());
+    }
+    const QRegularExpression expected(
+        '^' + pattern.replace(QLatin1String("%T"), QRegularExpression::escape(native(target))) + '$');
+    QVERIFY2(expected.match(out).hasMatch(), qPrintable(out.left(2000) + "\nstderr: " + r.err.left(500)));
+    QCOMPARE(r.code, code);
+    for (const QChar c : out)
+        QVERIFY2(c == QLatin1Char('\n') || c.unicode() >= 0x20, qPrintable(out));
+    if (code == 0 && mode == QLatin1String("--extract"))
+        QVERIFY(QFile::exists(target + "/files/spread/20.bin"));
+    else
+        QCOMPARE(tree(dir), QStringList());
 }
 
 QTEST_APPLESS_MAIN(TestDiscTools)

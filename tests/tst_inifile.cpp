@@ -10,6 +10,7 @@
 
 #include <iterator>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -180,6 +181,7 @@ private slots:
     void loadFailure();
     void saveFailure_data();
     void saveFailure();
+    void unpairedSurrogate();
     void generatedRoundTrip();
     void generatedSetAndBack();
     void generatedEditsReadBack();
@@ -568,22 +570,45 @@ void TestIniFile::loadAndSave()
 void TestIniFile::loadFailure_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("makeFolder");
+    QTest::addColumn<QString>("make");
+    QTest::addColumn<QString>("reason"); // after "name: "; empty for the system's own words
 
-    QTest::newRow("missing file") << "absent.ini" << false;
-    QTest::newRow("a folder") << "folder.ini" << true;
+    QTest::newRow("missing file") << "absent.ini" << "" << "";
+    QTest::newRow("a folder") << "folder.ini" << "folder" << "not a regular file";
+    // Neither may wait for a writer or read without end.
+    QTest::newRow("a FIFO") << "fifo.ini" << "fifo" << "not a regular file";
+    QTest::newRow("a link to a FIFO") << "fifolink.ini" << "fifo link" << "not a regular file";
+    QTest::newRow("a link to a device") << "zero.ini" << "device link" << "not a regular file";
+    QTest::newRow("too large") << "huge.ini" << "huge"
+                               << "larger than 16 MiB, too large to be a settings file";
 }
 
 void TestIniFile::loadFailure()
 {
     QFETCH(QString, name);
-    QFETCH(bool, makeFolder);
+    QFETCH(QString, make);
+    QFETCH(QString, reason);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(name);
-    if (makeFolder)
+    const QByteArray native = QFile::encodeName(path);
+    if (make == QLatin1String("folder"))
         QVERIFY(QDir(dir.path()).mkdir(name));
+    if (make == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+    if (make == QLatin1String("fifo link")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
+        QVERIFY(QFile::link(dir.filePath("pipe"), path));
+    }
+    if (make == QLatin1String("device link"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    if (make == QLatin1String("huge")) {
+        // Sparse: one byte more than the limit costs no disc space.
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(16 * 1024 * 1024 + 1));
+    }
 
     IniFile ini;
     ini.parse("[a]\nk = 1\n");
@@ -593,6 +618,8 @@ void TestIniFile::loadFailure()
     QString error;
     QVERIFY(!ini.load(path, &error));
     QVERIFY2(error.startsWith(name + ": ") && error.size() > name.size() + 2, qPrintable(error));
+    if (!reason.isEmpty())
+        QCOMPARE(error, name + ": " + reason);
     QVERIFY(!error.contains(dir.path()));
     QCOMPARE(ini.render(), before);
     QCOMPARE(ini.lines.size(), 2);
@@ -645,6 +672,21 @@ void TestIniFile::saveFailure()
     QVERIFY(!saved);
     QVERIFY2(error.startsWith(path + ": ") && error.size() > path.size() + 2, qPrintable(error));
     QCOMPARE(snapshot(dir.path()), before);
+}
+
+void TestIniFile::unpairedSurrogate()
+{
+    // Half a pair has no UTF-8 form; it must not turn into a bare "?".
+    IniFile ini;
+    ini.parse("[a]\nk = 1\n");
+    ini.set("k", QString(QChar(0xDC00)) + "x" + QChar(0xD83D), "a");
+    ini.set("new", QString::fromUtf8("\xF0\x9F\x98\x80") + QChar(0xD800) + "y", "a");
+    QCOMPARE(ini.render(), QByteArray("[a]\nk = \xEF\xBF\xBDx\xEF\xBF\xBD\n"
+                                      "new = \xF0\x9F\x98\x80\xEF\xBF\xBDy\n"));
+    IniFile back;
+    back.parse(ini.render());
+    QCOMPARE(back.value("k"), ini.value("k"));
+    QCOMPARE(back.value("new"), ini.value("new"));
 }
 
 void TestIniFile::generatedRoundTrip()

@@ -18,11 +18,13 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
+#include <sys/stat.h>
 #include <memory>
 
 #include "support/windowtest.h"
@@ -46,6 +48,7 @@ public:
     QStringList titles;
     QStringList texts;
     QList<QMessageBox::Icon> icons;
+    QList<Qt::TextFormat> formats;
 
 private:
     void poll()
@@ -58,6 +61,7 @@ private:
             titles << box->windowTitle();
             texts << box->text();
             icons << box->icon();
+            formats << box->textFormat();
             QAbstractButton *button = box->button(answer);
             if (!button)
                 button = box->escapeButton();
@@ -126,6 +130,9 @@ private slots:
     void revertWithOnlyExample();
     void missingExampleIsNoError();
     void unreadableFileWarnsAndStaysUsable();
+    void saveMovesUnreadableFileAside_data();
+    void saveMovesUnreadableFileAside();
+    void fileTextIsNeverMarkup();
     void failedSaveStaysDirtyAndLeavesFile();
     void resetAnsweredNo();
     void resetAnsweredYes();
@@ -433,6 +440,100 @@ void TestMainWindow::unreadableFileWarnsAndStaysUsable()
     QString error;
     QVERIFY2(w.saveTo(elsewhere, &error), qPrintable(error));
     QCOMPARE(readFile(elsewhere), QByteArray("[audio]\nlog_audio = 1\n"));
+}
+
+void TestMainWindow::saveMovesUnreadableFileAside_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("olderBackup");
+    QTest::addColumn<QString>("keptAs"); // relative to the file's folder
+
+    QTest::newRow("too large") << "huge" << false << "pellmell.ini.bak";
+    QTest::newRow("too large, an older backup stays") << "huge" << true << "pellmell.ini.bak.1";
+    QTest::newRow("a FIFO") << "fifo" << false << "pellmell.ini.bak";
+}
+
+void TestMainWindow::saveMovesUnreadableFileAside()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, olderBackup);
+    QFETCH(QString, keptAs);
+
+    const QString path = iniPath();
+    if (kind == QLatin1String("huge")) {
+        // Settings the window cannot read, and which a save must not lose.
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write("[audio]\nlog_audio = 1\n"), qint64(22));
+        QVERIFY(f.resize(17 * 1024 * 1024));
+    } else {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    if (olderBackup)
+        writeFile(path + QStringLiteral(".bak"), "older backup\n");
+
+    MainWindow w;
+    {
+        BoxAnswerer answerer(QMessageBox::Ok);
+        w.openFile(path);
+        QCOMPARE(answerer.texts.size(), 1);
+    }
+    checkBoxFor(w, QStringLiteral("log_audio"))->click();
+    {
+        BoxAnswerer answerer(QMessageBox::Ok);
+        w.onSave();
+        QCOMPARE(answerer.texts, QStringList());
+    }
+    QCOMPARE(w.windowTitle(), kClean);
+    QCOMPARE(readFile(path), QByteArray("[audio]\nlog_audio = 1\n"));
+    const QString kept = dir.filePath(keptAs);
+    QCOMPARE(statusText(w), QStringLiteral("Saved to %1; the file that could not be read was kept as %2")
+                                .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(kept)));
+    const QFileInfo info(kept);
+    if (kind == QLatin1String("huge"))
+        QCOMPARE(info.size(), qint64(17 * 1024 * 1024));
+    else
+        QVERIFY(!info.isFile() && info.exists());
+    if (olderBackup)
+        QCOMPARE(readFile(path + QStringLiteral(".bak")), QByteArray("older backup\n"));
+
+    // The file is the window's own now: the next save replaces it in place.
+    checkBoxFor(w, QStringLiteral("log_audio"))->click();
+    w.onSave();
+    QCOMPARE(statusText(w), QStringLiteral("Saved to %1").arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("pellmell.ini*")}, QDir::AllEntries | QDir::System),
+             olderBackup ? QStringList({"pellmell.ini", "pellmell.ini.bak", "pellmell.ini.bak.1"})
+                         : QStringList({"pellmell.ini", "pellmell.ini.bak"}));
+}
+
+void TestMainWindow::fileTextIsNeverMarkup()
+{
+    // A file whose name and contents look like markup: the warning, the status
+    // line and the Advanced table's tool tips must show them as they are.
+    const QString path = dir.filePath(QStringLiteral("<i>x<img src=y>.ini"));
+    QVERIFY(QDir().mkpath(path));
+    MainWindow w;
+    {
+        BoxAnswerer answerer(QMessageBox::Ok);
+        w.openFile(path);
+        QCOMPARE(answerer.formats, QList<Qt::TextFormat>{Qt::PlainText});
+        QVERIFY2(answerer.texts.first().startsWith(QStringLiteral("<i>x<img src=y>.ini: ")), qPrintable(answerer.texts.first()));
+    }
+    auto *label = w.statusBar()->findChild<QLabel *>();
+    QVERIFY(label);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+
+    writeFile(iniPath(), "[misc]\n# shown = <b>bold</b> & <i>more</i>\n");
+    w.openFile(iniPath());
+    const auto tables = w.findChildren<QTableWidget *>();
+    QCOMPARE(tables.size(), 1);
+    QTableWidget *table = tables.first();
+    QCOMPARE(table->rowCount(), 1);
+    const QString state = table->item(0, 2)->text();
+    QCOMPARE(state, QStringLiteral("off (suggests <b>bold</b> & <i>more</i>)"));
+    // Kept as plain text; the table's own tool-tip handler never renders it
+    // as markup (checked with the tool tip on screen in tst_windowkeys).
+    QCOMPARE(table->item(0, 2)->toolTip(), state);
 }
 
 void TestMainWindow::failedSaveStaysDirtyAndLeavesFile()

@@ -7,19 +7,38 @@
 
 #include <atomic>
 
+namespace {
+
+// Text that comes from a disc (its title, names in its table, messages that
+// quote them) or names a file reaches the terminal with every control character shown as
+// U+FFFD, so an image cannot move the cursor, retitle the window or forge a
+// line. Line feeds that the messages themselves put in survive when asked.
+QString shownSafely(const QString &text, bool keepLineFeeds = false)
+{
+    QString shown = text;
+    for (QChar &c : shown) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && !(keepLineFeeds && u == '\n')) || (u >= 0x7F && u <= 0x9F))
+            c = QChar::ReplacementCharacter;
+    }
+    return shown;
+}
+
+} // namespace
+
 int inspectImage(const QString &image)
 {
     const DiscImage::Info info = DiscImage::inspect(image);
-    out() << "image:   " << QDir::toNativeSeparators(image) << '\n';
+    out() << "image:   " << shownSafely(QDir::toNativeSeparators(image)) << '\n';
     if (!info.gameId.isEmpty()) {
-        out() << "disc:    " << info.gameId << "  " << info.title << '\n';
+        out() << "disc:    " << shownSafely(info.gameId) << "  " << shownSafely(info.title) << '\n';
         out() << "format:  " << info.format << (info.nkit ? " (NKit)" : "") << '\n';
         out() << "files:   " << info.fileCount << ", " << info.totalBytes << " bytes\n";
     }
     if (info.usable)
         out() << "usable";
     else
-        out() << "NOT USABLE: " << info.error;
+        out() << "NOT USABLE: " << shownSafely(info.error, true);
     out() << '\n';
     out().flush();
     return info.usable ? 0 : 1;
@@ -42,9 +61,9 @@ int extractImage(const QString &image, const QString &dir)
     QString error;
     const DiscImage::ExtractResult result = DiscImage::extract(image, dir, progress, cancel, &error);
     if (result == DiscImage::Done)
-        out() << "extracted to " << QDir::toNativeSeparators(dir) << '\n';
+        out() << "extracted to " << shownSafely(QDir::toNativeSeparators(dir)) << '\n';
     else
-        out() << "FAILED: " << error << '\n';
+        out() << "FAILED: " << shownSafely(error, true) << '\n';
     out().flush();
     return result == DiscImage::Done ? 0 : 1;
 }

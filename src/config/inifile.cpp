@@ -3,7 +3,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <QStringView>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -48,12 +56,53 @@ bool isBlank(const QString &s)
 
 // The format has no escapes, so a line feed in a value would end the line
 // and let the rest pass for lines of its own (a file name can hold one). A
-// carriage return alone stays inside a line, as it does when read.
-QString singleLine(const QString &value)
+// carriage return alone stays inside a line, as it does when read. Half of a
+// surrogate pair has no UTF-8 form, and the encoder would write it as a bare
+// "?"; it becomes U+FFFD instead, which reads back as what was written.
+QString writableValue(const QString &value)
 {
     QString v = value;
     v.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    for (qsizetype i = 0; i < v.size(); ++i) {
+        const QChar c = v.at(i);
+        if (c.isHighSurrogate() && i + 1 < v.size() && v.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            v[i] = QChar::ReplacementCharacter;
+    }
     return v;
+}
+
+// Far beyond any settings file; a larger one is a mistake or an attack, and
+// reading it whole would take the memory of a disc image.
+constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
+
+// Opens without following the path into a FIFO's or a device's wait, and
+// takes only a regular file. Returns the descriptor, or -1 with *why set.
+int openRegular(const QString &path, QString *why)
+{
+    const QByteArray name = QFile::encodeName(path);
+    // Non-blocking, so that a FIFO without a writer cannot hold the open.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        *why = QString::fromLocal8Bit(std::strerror(errno));
+        return -1;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        *why = QStringLiteral("not a regular file");
+        return -1;
+    }
+    if (st.st_size > MaxFileSize) {
+        ::close(fd);
+        *why = QStringLiteral("larger than 16 MiB, too large to be a settings file");
+        return -1;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
 }
 
 // Fills the entry fields of `line` from `examined` (the whole line, or what
@@ -166,17 +215,29 @@ void IniFile::parse(const QByteArray &bytes)
 
 bool IniFile::load(const QString &path, QString *error)
 {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.readAll();
-        // A read that fails half way would otherwise pass for a shorter file.
-        if (file.error() == QFileDevice::NoError) {
-            parse(bytes);
-            return true;
+    QString why;
+    const int fd = openRegular(path, &why);
+    if (fd >= 0) {
+        QFile file;
+        if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            // One more byte than allowed, so a file that grew since it was
+            // looked at is still caught.
+            const QByteArray bytes = file.read(MaxFileSize + 1);
+            // A read that fails half way would otherwise pass for a shorter file.
+            if (file.error() == QFileDevice::NoError && bytes.size() <= MaxFileSize) {
+                parse(bytes);
+                return true;
+            }
+            why = file.error() == QFileDevice::NoError
+                ? QStringLiteral("larger than 16 MiB, too large to be a settings file")
+                : file.errorString();
+        } else {
+            ::close(fd);
+            why = file.errorString();
         }
     }
     if (error)
-        *error = QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), file.errorString());
+        *error = QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), why);
     return false;
 }
 
@@ -296,20 +357,31 @@ QString IniFile::sectionOf(const QString &key) const
 QStringList IniFile::liveKeys() const
 {
     QStringList keys;
+    QSet<QString> seen;
+    seen.reserve(lines.size());
     for (const Line &line : lines) {
-        if (line.isEntry && !line.commented && !keys.contains(line.key))
+        if (line.isEntry && !line.commented && !seen.contains(line.key)) {
+            seen.insert(line.key);
             keys.append(line.key);
+        }
     }
     return keys;
 }
 
 QStringList IniFile::commentedKeys() const
 {
-    const QStringList live = liveKeys();
+    QSet<QString> seen;
+    seen.reserve(lines.size());
+    for (const Line &line : lines) {
+        if (line.isEntry && !line.commented)
+            seen.insert(line.key);
+    }
     QStringList keys;
     for (const Line &line : lines) {
-        if (line.isEntry && line.commented && !live.contains(line.key) && !keys.contains(line.key))
+        if (line.isEntry && line.commented && !seen.contains(line.key)) {
+            seen.insert(line.key);
             keys.append(line.key);
+        }
     }
     return keys;
 }
@@ -317,30 +389,13 @@ QStringList IniFile::commentedKeys() const
 void IniFile::set(const QString &key, const QString &newValue, const QString &section)
 {
     const QString k = normalise(key);
-    const QString value = singleLine(newValue);
+    const QString value = writableValue(newValue);
 
     int i = findLive(k);
+    if (i < 0)
+        i = findCommented(k);
     if (i >= 0) {
-        Line &line = lines[i];
-        if (value == line.value)
-            return;
-        if (!line.raw.isEmpty() && !line.wasCommented && value == line.valueAsRead) {
-            line.value = line.valueAsRead;
-            line.quoted = line.quotedAsRead;
-            line.text = line.raw;
-            return;
-        }
-        line.value = value;
-        rebuild(line);
-        return;
-    }
-
-    i = findCommented(k);
-    if (i >= 0) {
-        Line &line = lines[i];
-        line.commented = false;
-        line.value = value;
-        rebuild(line);
+        setLine(i, value);
         return;
     }
 
@@ -372,31 +427,61 @@ void IniFile::set(const QString &key, const QString &newValue, const QString &se
         lines[at - 1].eol = QStringLiteral("\n");
 }
 
+void IniFile::setLine(int i, const QString &newValue)
+{
+    const QString value = writableValue(newValue);
+    Line &line = lines[i];
+    if (line.commented) {
+        line.commented = false;
+        line.value = value;
+        rebuild(line);
+        return;
+    }
+    if (value == line.value)
+        return;
+    if (!line.raw.isEmpty() && !line.wasCommented && value == line.valueAsRead) {
+        line.value = line.valueAsRead;
+        line.quoted = line.quotedAsRead;
+        line.text = line.raw;
+        return;
+    }
+    line.value = value;
+    rebuild(line);
+}
+
+void IniFile::unsetLine(int i)
+{
+    Line &line = lines[i];
+    if (!line.isEntry || line.commented)
+        return;
+    if (line.wasCommented) {
+        line.value = line.valueAsRead;
+        line.quoted = line.quotedAsRead;
+        line.commented = true;
+        line.text = line.raw;
+    } else {
+        line.commented = true;
+        rebuild(line);
+    }
+}
+
 void IniFile::unset(const QString &key)
 {
     const QString k = normalise(key);
-    for (Line &line : lines) {
-        if (!line.isEntry || line.commented || line.key != k)
-            continue;
-        if (line.wasCommented) {
-            line.value = line.valueAsRead;
-            line.quoted = line.quotedAsRead;
-            line.commented = true;
-            line.text = line.raw;
-        } else {
-            line.commented = true;
-            rebuild(line);
-        }
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).key == k)
+            unsetLine(i);
     }
 }
 
 void IniFile::remove(const QString &key)
 {
-    const QString k = normalise(key);
-    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
-        if (lines.at(i).isEntry && lines.at(i).key == k)
-            lines.removeAt(i);
-    }
+    removeKeys({ normalise(key) });
+}
+
+void IniFile::removeKeys(const QSet<QString> &normalisedKeys)
+{
+    lines.removeIf([&normalisedKeys](const Line &line) { return line.isEntry && normalisedKeys.contains(line.key); });
 }
 
 int IniFile::insertionPointFor(const QString &section)

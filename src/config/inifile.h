@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -57,5 +58,14 @@ public:
     void set(const QString &key, const QString &value, const QString &section = QString());
     void unset(const QString &key);
     void remove(const QString &key);
+
+    // What set and unset do to the one entry line at index i, for callers that
+    // found their lines in one pass instead of by a lookup per key. setLine
+    // takes a live or a commented entry; unsetLine leaves anything but a live
+    // entry alone.
+    void setLine(int i, const QString &value);
+    void unsetLine(int i);
+    // remove for many keys in one pass.
+    void removeKeys(const QSet<QString> &normalisedKeys);
     int insertionPointFor(const QString &section);
 };

@@ -34,9 +34,14 @@
 #define GCZ_MAX_BLOCKS 67108864u
 #define GCZ_RAW_FLAG (UINT64_C(1) << 63)
 #define GCZ_CACHE_SLOTS 16u
+/* Sixteen blocks of the common sizes; fewer of the rare huge ones. */
+#define GCZ_CACHE_BUDGET 33554432u
+#define GCZ_MIN_CACHE_SLOTS 2u
 #define EMPTY_SLOT 0xFFFFFFFFu
 
 #define FST_MAX_SIZE 16777216u
+/* The largest GameCube disc: 712,880 sectors of 2048 bytes. */
+#define DISC_MAX_SIZE UINT64_C(1459978240)
 #define FST_ENTRY 12u
 #define WALK_MAX_DEPTH 15
 #define WALK_PATH_MAX 1023u
@@ -106,6 +111,23 @@ static int seek_to(FILE *file, uint64_t offset)
 #else
     return fseeko(file, (off_t)offset, SEEK_SET);
 #endif
+}
+
+static int file_size_of(FILE *file, uint64_t *size)
+{
+#ifdef _WIN32
+    if (_fseeki64(file, 0, SEEK_END) != 0)
+        return -1;
+    long long end = _ftelli64(file);
+#else
+    if (fseeko(file, 0, SEEK_END) != 0)
+        return -1;
+    off_t end = ftello(file);
+#endif
+    if (end < 0)
+        return -1;
+    *size = (uint64_t)end;
+    return 0;
 }
 
 static int is_nkit(const unsigned char *header, size_t got)
@@ -199,6 +221,15 @@ static int gcz_open(PortDisc *disc, const unsigned char *probe, char *err, size_
         return -1;
     }
 
+    /* The pointers and checksums must fit in the file before they are
+       allocated: a few header bytes can otherwise claim half a gigabyte. */
+    uint64_t file_size;
+    if (file_size_of(disc->file, &file_size) != 0
+        || file_size < GCZ_HEADER_SIZE + (uint64_t)12 * disc->gcz_blocks) {
+        put_message(err, errSize, "%s", "That .gcz file ends inside its block table, it is truncated.");
+        return -1;
+    }
+
     size_t table = (size_t)disc->gcz_blocks * sizeof *disc->gcz_offsets;
     disc->gcz_offsets = (uint64_t *)malloc(table);
     /* Room for a block that deflate could not shrink, and then some. */
@@ -219,16 +250,22 @@ static int gcz_open(PortDisc *disc, const unsigned char *probe, char *err, size_
     /* Pointers, then one 4-byte checksum per block, then the data. */
     disc->gcz_data_start = GCZ_HEADER_SIZE + (uint64_t)12 * disc->gcz_blocks;
 
-    disc->cache_slots = GCZ_CACHE_SLOTS;
-    disc->cache_data = (unsigned char **)calloc(GCZ_CACHE_SLOTS, sizeof *disc->cache_data);
-    disc->cache_block = (uint32_t *)calloc(GCZ_CACHE_SLOTS, sizeof *disc->cache_block);
-    disc->cache_len = (uint32_t *)calloc(GCZ_CACHE_SLOTS, sizeof *disc->cache_len);
-    disc->cache_stamp = (uint32_t *)calloc(GCZ_CACHE_SLOTS, sizeof *disc->cache_stamp);
+    /* Huge blocks get fewer slots, so the cache never holds much more than
+       its budget whatever block size the header names. */
+    disc->cache_slots = GCZ_CACHE_BUDGET / disc->block_size;
+    if (disc->cache_slots > GCZ_CACHE_SLOTS)
+        disc->cache_slots = GCZ_CACHE_SLOTS;
+    if (disc->cache_slots < GCZ_MIN_CACHE_SLOTS)
+        disc->cache_slots = GCZ_MIN_CACHE_SLOTS;
+    disc->cache_data = (unsigned char **)calloc(disc->cache_slots, sizeof *disc->cache_data);
+    disc->cache_block = (uint32_t *)calloc(disc->cache_slots, sizeof *disc->cache_block);
+    disc->cache_len = (uint32_t *)calloc(disc->cache_slots, sizeof *disc->cache_len);
+    disc->cache_stamp = (uint32_t *)calloc(disc->cache_slots, sizeof *disc->cache_stamp);
     if (!disc->cache_data || !disc->cache_block || !disc->cache_len || !disc->cache_stamp) {
         put_message(err, errSize, "%s", "Out of memory sizing the .gcz block cache.");
         return -1;
     }
-    for (uint32_t i = 0; i < GCZ_CACHE_SLOTS; ++i)
+    for (uint32_t i = 0; i < disc->cache_slots; ++i)
         disc->cache_block[i] = EMPTY_SLOT;
     disc->cache_clock = 0;
     return 0;
@@ -453,6 +490,10 @@ int64_t port_disc_read(PortDisc *disc, void *dst, size_t len, uint64_t offset)
     return read_blocks(disc, (unsigned char *)dst, len, offset);
 }
 
+static const char insane_table[] =
+    "That image's file table is not a sane size, so it is damaged or is not a\n"
+    "GameCube disc.";
+
 struct OpenFolder {
     uint32_t end;
     size_t path_len;
@@ -466,6 +507,7 @@ int port_disc_walk(PortDisc *disc, port_disc_walk_fn callback, void *user, char 
     size_t path_len = 0;
     struct OpenFolder stack[WALK_MAX_DEPTH];
     int depth = 0;
+    uint64_t files_bytes = 0;
 
     put_message(err, errSize, "%s", "");
     if (!disc)
@@ -476,10 +518,8 @@ int port_disc_walk(PortDisc *disc, port_disc_walk_fn callback, void *user, char 
     }
     uint32_t fst_offset = get_be32(header + 0x424);
     uint32_t fst_size = get_be32(header + 0x428);
-    if (fst_size < FST_ENTRY || fst_size > FST_MAX_SIZE) {
-        put_message(err, errSize, "%s",
-                    "That image's file table is not a sane size, so it is damaged or is not a\n"
-                    "GameCube disc.");
+    if (fst_size < FST_ENTRY || fst_size > FST_MAX_SIZE || (uint64_t)fst_offset + fst_size > DISC_MAX_SIZE) {
+        put_message(err, errSize, "%s", insane_table);
         return -1;
     }
     unsigned char *table = (unsigned char *)malloc(fst_size);
@@ -523,6 +563,17 @@ int port_disc_walk(PortDisc *disc, port_disc_walk_fn callback, void *user, char 
         int is_dir = entry[0] & 1;
         if (is_dir && depth == WALK_MAX_DEPTH)
             continue;
+        /* No disc holds a file past its end, nor more file bytes than it has
+           (files do not overlap): a table that claims either would have
+           extraction write gigabytes of zeros from a tiny container. */
+        if (!is_dir)
+            files_bytes += get_be32(entry + 8);
+        if (!is_dir && ((uint64_t)get_be32(entry + 4) + get_be32(entry + 8) > DISC_MAX_SIZE
+                        || files_bytes > DISC_MAX_SIZE)) {
+            put_message(err, errSize, "%s", insane_table);
+            free(table);
+            return -1;
+        }
 
         size_t sep = path_len > 0 ? 1 : 0;
         if (path_len + sep + name_len > WALK_PATH_MAX) {

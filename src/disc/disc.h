@@ -50,6 +50,10 @@ int port_disc_looks_like_image(const char *name);
  *
  * Meeting an NKit-processed image writes a two-line notice to standard error;
  * the image is then read like any plain one.
+ *
+ * A GCZ whose block table does not fit in the file is refused before the table
+ * is allocated. Its block cache holds 16 blocks, or as many as fit in 32 MiB
+ * (at least two) when the blocks are larger than 2 MiB.
  */
 PortDisc *port_disc_open(const char *path, char *err, size_t errSize);
 
@@ -86,6 +90,11 @@ typedef int (*port_disc_walk_fn)(void *user, const char *path, uint32_t offset,
  * without a message; folders nested deeper than 15 levels are not reported and
  * their contents are reported under the fifteenth level. A null callback checks
  * the table and reports nothing. A null handle gives -1 with an empty message.
+ *
+ * A table that lies, or names a file that ends, past 1,459,978,240 bytes (the
+ * largest GameCube disc), or whose files add up to more than that, fails as
+ * not sane at the first file that shows it; the entries before it have been
+ * reported by then.
  */
 int port_disc_walk(PortDisc *disc, port_disc_walk_fn callback, void *user,
                    char *err, size_t errSize);

@@ -7,8 +7,12 @@
 
 #include <zlib.h>
 
+#include <QVarLengthArray>
+
 #include <climits>
 #include <cstring>
+#include <functional>
+#include <unordered_set>
 
 // The reader's inflate hook. The output is bounded by the block size up front:
 // a hostile block of a few megabytes can decode to gigabytes, and a decoder
@@ -68,7 +72,143 @@ int collectEntry(void *user, const char *path, uint32_t offset, uint32_t size, i
     return 0;
 }
 
+struct Tally
+{
+    int files = 0;
+    qint64 bytes = 0;
+    bool hasCommonIni = false;
+};
+
+int tallyEntry(void *user, const char *path, uint32_t, uint32_t size, int isDir)
+{
+    auto *tally = static_cast<Tally *>(user);
+    if (isDir)
+        return 0;
+    ++tally->files;
+    tally->bytes += size;
+    // Only at the root, and the disc's own case may differ.
+    if (std::strlen(path) == 10 && QByteArray(path).toLower() == "common.ini")
+        tally->hasCommonIni = true;
+    return 0;
+}
+
+// The biggest a table can be, so names that need more room than this overlap
+// in ways no disc-mastering tool writes.
+constexpr qsizetype MaxNameBytes = 16777216;
+
+// Builds the compact table from the walk's full paths. A path is its parent
+// folder's path, "/" and its name; the parent is the deepest folder met so far
+// whose path leads to it, which keeps the open folders one chain of prefixes.
+struct Compactor
+{
+    struct Open
+    {
+        qint32 index;
+        qsizetype pathLength;
+    };
+
+    QList<DiscImage::Entries::Item> &out;
+    QByteArray &names;
+    QList<Open> open;
+    QByteArray folderPath; // the path of open.last()
+    // Names already stored, by where they start and their length.
+    std::unordered_set<quint64, std::function<size_t(quint64)>, std::function<bool(quint64, quint64)>> known;
+    bool overflow = false;
+
+    Compactor(QList<DiscImage::Entries::Item> &items, QByteArray &nameBytes)
+        : out(items), names(nameBytes),
+          known(64, [this](quint64 key) { return qHash(view(key)); },
+                [this](quint64 a, quint64 b) { return view(a) == view(b); })
+    {
+    }
+
+    QByteArrayView view(quint64 key) const
+    {
+        return QByteArrayView(names.constData() + (key >> 16), qsizetype(key & 0xFFFF));
+    }
+
+    // The name's place in `names`, storing it when it is new.
+    quint64 intern(const char *name, qsizetype length)
+    {
+        const qsizetype at = names.size();
+        names.append(name, length);
+        const quint64 key = quint64(at) << 16 | quint64(length);
+        const auto [it, added] = known.insert(key);
+        if (!added)
+            names.truncate(at);
+        return *it;
+    }
+
+    int add(const char *path, uint32_t offset, uint32_t size, int isDir)
+    {
+        const qsizetype length = qsizetype(std::strlen(path));
+        while (!open.isEmpty()) {
+            const qsizetype parentLength = open.last().pathLength;
+            if (length > parentLength && path[parentLength] == '/'
+                && std::memcmp(path, folderPath.constData(), size_t(parentLength)) == 0)
+                break;
+            open.removeLast();
+            folderPath.truncate(open.isEmpty() ? 0 : open.last().pathLength);
+        }
+        const qsizetype skip = open.isEmpty() ? 0 : open.last().pathLength + 1;
+        const quint64 name = intern(path + skip, length - skip);
+        if (names.size() > MaxNameBytes) {
+            overflow = true;
+            return 1;
+        }
+        out.append({ open.isEmpty() ? -1 : open.last().index, quint32(name >> 16), offset, size,
+                     quint16(name & 0xFFFF), isDir != 0 });
+        if (isDir) {
+            open.append({ qint32(out.size() - 1), length });
+            folderPath = QByteArray(path, length);
+        }
+        return 0;
+    }
+};
+
+int compactEntry(void *user, const char *path, uint32_t offset, uint32_t size, int isDir)
+{
+    return static_cast<Compactor *>(user)->add(path, offset, size, isDir);
+}
+
 } // namespace
+
+DiscImage::Entry DiscImage::Entries::at(qsizetype i) const
+{
+    const Item &item = m_items.at(i);
+    Entry entry;
+    entry.offset = item.offset;
+    entry.size = item.size;
+    entry.isDir = item.isDir;
+    QVarLengthArray<qint32, 16> chain;
+    for (qint32 at = qint32(i); at >= 0; at = m_items.at(at).parent)
+        chain.append(at);
+    for (qsizetype k = chain.size() - 1; k >= 0; --k) {
+        const Item &part = m_items.at(chain.at(k));
+        if (!entry.path.isEmpty())
+            entry.path += '/';
+        entry.path.append(m_names.constData() + part.nameAt, part.nameLength);
+    }
+    return entry;
+}
+
+bool DiscImage::walk(PortDisc *disc, Entries &entries, QString *error)
+{
+    char message[PORT_DISC_ERROR_SIZE];
+    Compactor compactor(entries.m_items, entries.m_names);
+    if (port_disc_walk(disc, compactEntry, &compactor, message, sizeof message) != 0) {
+        if (error)
+            *error = reflow(message);
+        return false;
+    }
+    if (compactor.overflow) {
+        if (error)
+            *error = tr("That image's file table names more than any table can hold. It is damaged or has been "
+                        "altered.");
+        return false;
+    }
+    return true;
+}
 
 bool DiscImage::walk(PortDisc *disc, QList<Entry> &entries, QString *error)
 {
@@ -110,22 +250,18 @@ DiscImage::Info DiscImage::inspect(const QString &path)
     info.title = QString::fromLatin1(name, qsizetype(qstrnlen(name, 64))).trimmed();
     info.nkit = memcmp(header + 0x200, "NKIT", 4) == 0;
 
-    QList<Entry> entries;
-    if (!walk(disc, entries, &info.error)) {
+    // Counted as the walk reports them: holding every path would let a small
+    // table of long, deep paths take gigabytes.
+    Tally tally;
+    char message[PORT_DISC_ERROR_SIZE];
+    if (port_disc_walk(disc, tallyEntry, &tally, message, sizeof message) != 0) {
+        info.error = reflow(message);
         port_disc_close(disc);
         return info;
     }
-    bool hasCommonIni = false;
-    for (const Entry &entry : entries) {
-        if (entry.isDir)
-            continue;
-        ++info.fileCount;
-        info.totalBytes += entry.size;
-        // Only at the root, and the disc's own case may differ.
-        if (entry.path.toLower() == "common.ini")
-            hasCommonIni = true;
-    }
-    if (info.gameId.startsWith(QLatin1String("GZ8")) && hasCommonIni)
+    info.fileCount = tally.files;
+    info.totalBytes = tally.bytes;
+    if (info.gameId.startsWith(QLatin1String("GZ8")) && tally.hasCommonIni)
         info.usable = true;
     else
         info.error = tr("This is a readable disc image, but of another game (%1).")

@@ -29,6 +29,52 @@ public:
         bool isDir = false;
     };
 
+    // A file table as extraction plans with it. Each entry keeps its folder
+    // and its own name (names stored once however many entries share them),
+    // so a table of a million deep paths costs about what the table does, not
+    // a million copies of those paths. Iterating yields Entry values.
+    class Entries
+    {
+    public:
+        qsizetype size() const { return m_items.size(); }
+        Entry at(qsizetype i) const;
+
+        class const_iterator
+        {
+        public:
+            const_iterator(const Entries *entries, qsizetype i) : m_entries(entries), m_i(i) {}
+            Entry operator*() const { return m_entries->at(m_i); }
+            const_iterator &operator++()
+            {
+                ++m_i;
+                return *this;
+            }
+            bool operator!=(const const_iterator &other) const { return m_i != other.m_i; }
+
+        private:
+            const Entries *m_entries;
+            qsizetype m_i;
+        };
+        const_iterator begin() const { return const_iterator(this, 0); }
+        const_iterator end() const { return const_iterator(this, size()); }
+
+        // One entry as stored; filled by walk.
+        struct Item
+        {
+            qint32 parent;  // index of the folder, -1 at the root
+            quint32 nameAt; // into the stored names
+            quint32 offset;
+            quint32 size;
+            quint16 nameLength;
+            bool isDir;
+        };
+
+    private:
+        friend class DiscImage;
+        QList<Item> m_items;
+        QByteArray m_names;
+    };
+
     // What an inspection found. Fields are filled in this order, so one that
     // stops early leaves the later ones at their defaults.
     struct Info
@@ -88,6 +134,9 @@ public:
     // order. False on failure with the reflowed message in *error (may be null);
     // entries then holds what was reported before the failure.
     static bool walk(PortDisc *disc, QList<Entry> &entries, QString *error);
+    // The same into the compact form; a table whose names overlap so that
+    // they would need more room than any table holds is refused as damaged.
+    static bool walk(PortDisc *disc, Entries &entries, QString *error);
 };
 
 #endif

@@ -133,7 +133,7 @@ DiscImage::ExtractResult copyPiece(CopyState &s, const QString &name, quint64 of
     return DiscImage::Done;
 }
 
-DiscImage::ExtractResult copyAll(CopyState &s, const QList<Piece> &pieces, const QList<DiscImage::Entry> &entries)
+DiscImage::ExtractResult copyAll(CopyState &s, const QList<Piece> &pieces, const DiscImage::Entries &entries)
 {
     for (const Piece &piece : pieces) {
         const DiscImage::ExtractResult result = copyPiece(s, piece.name, piece.offset, piece.size);
@@ -229,7 +229,7 @@ DiscImage::ExtractResult DiscImage::extract(const QString &image, const QString 
     if (apploaderSize > MaxApploader || dolSize > MaxProgram)
         return fail(tr("The image's header describes a program far larger than this game's. It is damaged."));
 
-    QList<Entry> entries;
+    Entries entries;
     if (!walk(disc.get(), entries, &message))
         return fail(message);
     for (const Entry &entry : entries) {

@@ -55,8 +55,44 @@ QTableWidgetItem *fixedItem(const QString &text)
 QTableWidgetItem *stateItem(const QString &text)
 {
     QTableWidgetItem *item = fixedItem(text);
+    // Plain text from the file; the table's tool-tip handler shows it as such.
     item->setToolTip(text);
     return item;
+}
+
+// Every entry line of each key, live and commented apart, as chains in file
+// order: the first line of each kind per key, and for every line the next one
+// of the same key and kind (-1 at the end). Plain numbers rather than a list
+// per key, so a file of many keys costs few allocations.
+struct KeyLines
+{
+    QHash<QString, int> live;
+    QHash<QString, int> commented;
+    QList<int> next;
+
+    int firstLive(const QString &key) const { return live.value(key, -1); }
+    int firstCommented(const QString &key) const { return commented.value(key, -1); }
+};
+
+KeyLines keyLines(const IniFile &ini)
+{
+    KeyLines index;
+    index.next.fill(-1, ini.lines.size());
+    // Built from the end, so each line is put in front of the later ones.
+    for (int i = int(ini.lines.size()) - 1; i >= 0; --i) {
+        const IniFile::Line &line = ini.lines.at(i);
+        if (!line.isEntry)
+            continue;
+        QHash<QString, int> &heads = line.commented ? index.commented : index.live;
+        const auto it = heads.find(line.key);
+        if (it == heads.end()) {
+            heads.insert(line.key, i);
+        } else {
+            index.next[i] = *it;
+            *it = i;
+        }
+    }
+    return index;
 }
 
 QString cellText(const QTableWidget *table, int row, int column)
@@ -261,27 +297,41 @@ void MainWindow::refreshAdvancedTable()
     QScopedValueRollback<bool> filling(loading, true);
     advancedTable->setRowCount(0);
 
-    auto append = [this](const QString &key, const QString &value, const QString &state) {
-        const int row = advancedTable->rowCount();
-        advancedTable->insertRow(row);
-        QTableWidgetItem *keyItem = fixedItem(key.toLower());
-        keyItem->setData(kDocumentKeyRole, key);
-        advancedTable->setItem(row, KeyColumn, keyItem);
-        advancedTable->setItem(row, ValueColumn, new QTableWidgetItem(value));
-        advancedTable->setItem(row, StateColumn, stateItem(state));
+    // One pass over the document, so a file of many keys fills in time
+    // proportional to its length.
+    struct Row
+    {
+        QString key;
+        QString value;
+        QString state;
     };
-
-    const QStringList live = ini.liveKeys();
-    for (const QString &key : live) {
-        if (!ownedKey(controlIndex, addressOf(key)))
-            append(key, ini.value(addressOf(key), QString()), tr("on"));
+    // Live keys first, then those only commented out, each where it first
+    // appears; a key's first line carries the value shown.
+    const KeyLines index = keyLines(ini);
+    QList<Row> rows;
+    for (int i = 0; i < ini.lines.size(); ++i) {
+        const IniFile::Line &line = ini.lines.at(i);
+        if (line.isEntry && !line.commented && index.firstLive(line.key) == i
+            && !ownedKey(controlIndex, addressOf(line.key)))
+            rows.append({ line.key, line.value, tr("on") });
     }
-    const QStringList commented = ini.commentedKeys();
-    for (const QString &key : commented) {
-        if (ownedKey(controlIndex, addressOf(key)))
+    for (int i = 0; i < ini.lines.size(); ++i) {
+        const IniFile::Line &line = ini.lines.at(i);
+        if (!line.isEntry || !line.commented || index.live.contains(line.key)
+            || index.firstCommented(line.key) != i || ownedKey(controlIndex, addressOf(line.key)))
             continue;
-        const QString suggested = ini.commentedValue(addressOf(key));
-        append(key, QString(), suggested.isEmpty() ? tr("off") : tr("off (suggests %1)").arg(suggested));
+        rows.append({ line.key, QString(),
+                      line.value.isEmpty() ? tr("off") : tr("off (suggests %1)").arg(line.value) });
+    }
+
+    advancedTable->setRowCount(int(rows.size()));
+    for (int row = 0; row < rows.size(); ++row) {
+        const Row &r = rows.at(row);
+        QTableWidgetItem *keyItem = fixedItem(r.key.toLower());
+        keyItem->setData(kDocumentKeyRole, r.key);
+        advancedTable->setItem(row, KeyColumn, keyItem);
+        advancedTable->setItem(row, ValueColumn, new QTableWidgetItem(r.value));
+        advancedTable->setItem(row, StateColumn, stateItem(r.state));
     }
 }
 
@@ -290,7 +340,10 @@ void MainWindow::applyAdvancedTable()
     if (!advancedTable)
         return;
 
-    QStringList seen;
+    // The lines of every key are found once; the edits below keep that index
+    // true, so applying many rows costs one pass, not one per row.
+    KeyLines index = keyLines(ini);
+    QSet<QString> seen;
     for (int row = 0; row < advancedTable->rowCount(); ++row) {
         const QTableWidgetItem *keyItem = advancedTable->item(row, KeyColumn);
         const QVariant documentKey = keyItem ? keyItem->data(kDocumentKeyRole) : QVariant();
@@ -298,27 +351,61 @@ void MainWindow::applyAdvancedTable()
             documentKey.isValid() ? addressOf(documentKey.toString()) : cellText(advancedTable, row, KeyColumn);
         if (key.isEmpty() || ownedKey(controlIndex, key))
             continue;
-        seen << IniFile::normalise(key);
+        const QString k = IniFile::normalise(key);
+        seen.insert(k);
+        const int live = index.firstLive(k);
 
         // A value left as shown leaves its line as written, even where
         // trimming would change it: spaces inside quotes, an empty live value.
         const QTableWidgetItem *valueItem = advancedTable->item(row, ValueColumn);
-        if (ini.has(key) && (valueItem ? valueItem->text() : QString()) == ini.value(key, QString()))
+        if (live >= 0 && (valueItem ? valueItem->text() : QString()) == ini.lines.at(live).value)
             continue;
         const QString value = cellText(advancedTable, row, ValueColumn);
         if (value.isEmpty()) {
-            ini.unset(key);
+            if (live < 0)
+                continue;
+            // Its live lines are commented now: merged into that chain, in
+            // file order.
+            QList<int> merged;
+            for (int i = live; i >= 0; i = index.next.at(i)) {
+                ini.unsetLine(i);
+                merged.append(i);
+            }
+            for (int i = index.firstCommented(k); i >= 0; i = index.next.at(i))
+                merged.append(i);
+            std::sort(merged.begin(), merged.end());
+            for (qsizetype m = 0; m < merged.size(); ++m)
+                index.next[merged.at(m)] = m + 1 < merged.size() ? merged.at(m + 1) : -1;
+            index.commented.insert(k, merged.first());
+            index.live.remove(k);
             continue;
         }
-        const QString section = ini.sectionOf(key);
-        ini.set(key, value, section.isEmpty() ? QStringLiteral("advanced") : section);
+        const int commented = index.firstCommented(k);
+        if (live >= 0) {
+            ini.setLine(live, value);
+        } else if (commented >= 0) {
+            ini.setLine(commented, value);
+            const int rest = index.next.at(commented);
+            if (rest >= 0)
+                index.commented.insert(k, rest);
+            else
+                index.commented.remove(k);
+            index.next[commented] = -1;
+            index.live.insert(k, commented);
+        } else {
+            // Only a key typed into the table is new; its line shifts the
+            // ones after it, so the index is made again.
+            ini.set(key, value, QStringLiteral("advanced"));
+            index = keyLines(ini);
+        }
     }
 
     // A live key without a row was removed by the user: all of it goes,
     // commented copies too, or it would come back as an "off" row.
-    const QStringList live = ini.liveKeys();
-    for (const QString &key : live) {
-        if (!ownedKey(controlIndex, addressOf(key)) && !seen.contains(key))
-            ini.remove(addressOf(key));
+    QSet<QString> removed;
+    for (auto it = index.live.cbegin(); it != index.live.cend(); ++it) {
+        if (!seen.contains(it.key()) && !ownedKey(controlIndex, addressOf(it.key())))
+            removed.insert(it.key());
     }
+    ini.removeKeys(removed);
 }

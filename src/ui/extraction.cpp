@@ -1,6 +1,7 @@
 #include "ui/mainwindow.h"
 
 #include "disc/discimage.h"
+#include "ui/pagetools.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -30,7 +31,7 @@ void MainWindow::onExtract()
     const QString image = gamePath(dataEdit->text());
     const DiscImage::Info info = DiscImage::inspect(image);
     if (!info.usable) {
-        QMessageBox::warning(this, tr("Extract Files"), info.error);
+        PageTools::plainMessage(this, QMessageBox::Warning, tr("Extract Files"), info.error);
         return;
     }
     const QString target = extractTarget(info.gameId, info.totalBytes);
@@ -91,16 +92,16 @@ void MainWindow::onExtract()
     case DiscImage::Cancelled:
         break;
     case DiscImage::Failed:
-        QMessageBox::critical(
-            this, tr("Extract Files"),
+        PageTools::plainMessage(
+            this, QMessageBox::Critical, tr("Extract Files"),
             tr("The game's files could not be extracted, and nothing was left behind.\n\n%1").arg(error));
         break;
     case DiscImage::Done:
         dataEdit->setText(QDir(target).filePath(QStringLiteral("files")));
-        QMessageBox::information(this, tr("Extract Files"),
-                                 tr("The game's files are in:\n\n%1\n\nThe game now uses that folder, so the image "
-                                    "can be moved or deleted. The change is kept when you save.")
-                                     .arg(QDir::toNativeSeparators(target)));
+        PageTools::plainMessage(this, QMessageBox::Information, tr("Extract Files"),
+                                tr("The game's files are in:\n\n%1\n\nThe game now uses that folder, so the image "
+                                   "can be moved or deleted. The change is kept when you save.")
+                                    .arg(QDir::toNativeSeparators(target)));
         break;
     }
 }
@@ -113,6 +114,7 @@ QString MainWindow::extractTarget(const QString &gameId, qint64 totalBytes)
         const QString shown = QDir::toNativeSeparators(candidate);
         const QString files = QDir(candidate).filePath(QStringLiteral("files"));
         QMessageBox box(this);
+        box.setTextFormat(Qt::PlainText);
         box.setWindowTitle(tr("Extract Files"));
         QPushButton *accept = nullptr;
         bool useIt = false;

@@ -4,6 +4,7 @@
 #include "paths/apppaths.h"
 #include "schema/schema.h"
 #include "ui/infobutton.h"
+#include "ui/pagetools.h"
 #include "ui/settingspage.h"
 
 #include <QCheckBox>
@@ -307,14 +308,14 @@ void MainWindow::onPlay()
     QString reason;
     const QString game = AppPaths::findGame(AppPaths::archiveRoot(), &reason);
     if (game.isEmpty()) {
-        QMessageBox::warning(this, tr("Play"), reason, QMessageBox::Ok);
+        PageTools::plainMessage(this, QMessageBox::Warning, tr("Play"), reason);
         return;
     }
 
     QString error;
     if (!saveTo(iniPath, &error)) {
-        QMessageBox::critical(this, tr("Play"), tr("Could not save the settings first: %1").arg(error),
-                              QMessageBox::Ok);
+        PageTools::plainMessage(this, QMessageBox::Critical, tr("Play"),
+                                tr("Could not save the settings first: %1").arg(error));
         return;
     }
     setDirty(false);
@@ -324,6 +325,6 @@ void MainWindow::onPlay()
         close();
         return;
     }
-    QMessageBox::critical(this, tr("Play"), tr("Could not start %1.").arg(QDir::toNativeSeparators(game)),
-                          QMessageBox::Ok);
+    PageTools::plainMessage(this, QMessageBox::Critical, tr("Play"),
+                            tr("Could not start %1.").arg(QDir::toNativeSeparators(game)));
 }

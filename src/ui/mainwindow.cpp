@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -34,7 +35,13 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -98,6 +105,33 @@ bool pressFocusedButton(QObject *watched, const QKeyEvent *event, const QWidget 
     return true;
 }
 
+// Moves the file at path to the first of path.bak, path.bak.1, ... that is
+// free, never replacing one; a link is moved itself, not followed. Returns the
+// name it now has, or an empty string with *error set.
+QString moveAside(const QString &path, QString *error)
+{
+    const QByteArray from = QFile::encodeName(path);
+    for (int n = 0; n < 1000; ++n) {
+        const QString backup = path + (n == 0 ? QStringLiteral(".bak") : QStringLiteral(".bak.%1").arg(n));
+        const QByteArray to = QFile::encodeName(backup);
+        int rc = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+        if (rc != 0 && errno == EINVAL) {
+            // A file system without the no-replace rename: look first.
+            struct stat st;
+            if (::lstat(to.constData(), &st) == 0)
+                continue;
+            rc = ::rename(from.constData(), to.constData());
+        }
+        if (rc == 0)
+            return backup;
+        if (errno != EEXIST)
+            break;
+    }
+    if (error)
+        *error = QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    return QString();
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -144,6 +178,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(saveButton, &QPushButton::clicked, this, &MainWindow::onSave);
 
     pathLabel = new QLabel;
+    pathLabel->setTextFormat(Qt::PlainText);
     pathLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     pathLabel->setMinimumWidth(0);
     statusBar()->addWidget(pathLabel, 1);
@@ -268,10 +303,13 @@ void MainWindow::openFile(const QString &path)
     ini.clear();
 
     const QString shown = QDir::toNativeSeparators(path);
+    loadFailed = false;
     if (QFileInfo::exists(path)) {
         QString error;
-        if (!ini.load(path, &error))
-            QMessageBox::warning(this, tr("Pellmell Derby Settings"), error);
+        // What could not be read is kept: the first save moves it aside.
+        loadFailed = !ini.load(path, &error);
+        if (loadFailed)
+            PageTools::plainMessage(this, QMessageBox::Warning, tr("Pellmell Derby Settings"), error);
         loadIntoUi();
         setDirty(false);
         showPath(shown);
@@ -319,19 +357,41 @@ void MainWindow::collectFromUi()
 bool MainWindow::saveTo(const QString &path, QString *error)
 {
     collectFromUi();
-    return ini.save(path, error);
+    keptAs.clear();
+    // The window never saw what the file holds, so writing its values over it
+    // would lose all of it: it is moved aside first.
+    // A folder in its place is left alone: saving onto it fails as it would.
+    const QFileInfo target(path);
+    if (loadFailed && path == iniPath && (target.exists() || target.isSymLink()) && !target.isDir()) {
+        keptAs = moveAside(path, error);
+        if (keptAs.isEmpty())
+            return false;
+    }
+    if (!ini.save(path, error)) {
+        if (!keptAs.isEmpty() && !QFileInfo(path).exists()
+            && ::renameat2(AT_FDCWD, QFile::encodeName(keptAs).constData(), AT_FDCWD,
+                           QFile::encodeName(path).constData(), RENAME_NOREPLACE) == 0)
+            keptAs.clear();
+        return false;
+    }
+    if (path == iniPath)
+        loadFailed = false;
+    return true;
 }
 
 void MainWindow::onSave()
 {
     QString error;
     if (!saveTo(iniPath, &error)) {
-        QMessageBox::critical(this, tr("Pellmell Derby Settings"), tr("Could not save: %1").arg(error),
-                              QMessageBox::Ok);
+        PageTools::plainMessage(this, QMessageBox::Critical, tr("Pellmell Derby Settings"), tr("Could not save: %1").arg(error));
         return;
     }
     setDirty(false);
-    showPath(tr("Saved to %1").arg(QDir::toNativeSeparators(iniPath)));
+    if (keptAs.isEmpty())
+        showPath(tr("Saved to %1").arg(QDir::toNativeSeparators(iniPath)));
+    else
+        showPath(tr("Saved to %1; the file that could not be read was kept as %2")
+                     .arg(QDir::toNativeSeparators(iniPath), QDir::toNativeSeparators(keptAs)));
     refreshAdvancedTable();
 }
 

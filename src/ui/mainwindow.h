@@ -158,6 +158,11 @@ private:
     void helpForFocus();
     InfoButton *helpButtonFor(QWidget *focus) const;
 
+    // File flow (mainwindow.cpp): the file at iniPath exists but could not be
+    // read, so a save moves it aside first; where the last save put it.
+    bool loadFailed = false;
+    QString keptAs;
+
     IniFile ini;
     QString iniPath;
     bool dirty = false;

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QList>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -107,6 +108,16 @@ inline QWidget *switchRow(QCheckBox *box, QWidget *help, QPushButton *button, QW
     if (inner)
         *inner = left;
     return row;
+}
+
+// A box with one OK button whose text is shown as plain text: it carries file
+// names, disc titles and error strings, and one that looks like markup must
+// never be rendered as such.
+inline void plainMessage(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 // The controller-shaped grid of group boxes both binding pages lay their rows

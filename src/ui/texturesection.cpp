@@ -169,8 +169,8 @@ void MainWindow::updateTexturePacks()
 void MainWindow::openFolder(const QString &path)
 {
     if (!QDir().mkpath(path)) {
-        QMessageBox::warning(this, tr("Texture packs"), tr("Could not create %1.").arg(QDir::toNativeSeparators(path)),
-                             QMessageBox::Ok);
+        PageTools::plainMessage(this, QMessageBox::Warning, tr("Texture packs"),
+                                tr("Could not create %1.").arg(QDir::toNativeSeparators(path)));
         return;
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));

@@ -64,13 +64,25 @@ struct WalkState
 {
     int calls = 0;
     int stopAt = 0;
+    uint64_t fileBytes = 0;
 };
 
-int onEntry(void *user, const char *path, uint32_t, uint32_t, int isDir)
+// The largest GameCube disc: no file the walk reports may end past it, nor
+// may the files add up to more.
+constexpr uint64_t LargestDisc = 1459978240;
+
+int onEntry(void *user, const char *path, uint32_t offset, uint32_t size, int isDir)
 {
     auto *state = static_cast<WalkState *>(user);
     check(std::strlen(path) <= 1023);
     check(isDir == 0 || isDir == 1);
+    if (isDir) {
+        check(offset == 0 && size == 0);
+    } else {
+        check(uint64_t(offset) + size <= LargestDisc);
+        state->fileBytes += size;
+        check(state->fileBytes <= LargestDisc);
+    }
     ++state->calls;
     return state->stopAt && state->calls >= state->stopAt;
 }

@@ -12,6 +12,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -36,11 +37,19 @@ struct Edit
     quint16 section;
 };
 
+// How to name a key that liveKeys or commentedKeys gave back: they are
+// normalised, and a key that still begins with the prefix ("PELLMELL_K" of a
+// line "PELLMELL_PELLMELL_K") would lose it a second time and name another.
+QString address(const QString &normalisedKey)
+{
+    return QStringLiteral("PELLMELL_") + normalisedKey;
+}
+
 QList<QPair<QString, QString>> liveValues(const IniFile &ini)
 {
     QList<QPair<QString, QString>> values;
     for (const QString &key : ini.liveKeys())
-        values.append({key, ini.value(key, QString())});
+        values.append({key, ini.value(address(key), QString())});
     return values;
 }
 
@@ -54,11 +63,19 @@ bool readsBackAsKey(const QString &key)
         && probe.lines.at(1).key == IniFile::normalise(key);
 }
 
+// Cuts between code points only: half a surrogate pair is no text a caller
+// could have, and set writes it as U+FFFD, which would read back as a change.
 QString slice(const QString &text, quint16 n)
 {
     if (text.isEmpty())
         return QString();
-    return text.mid(n % text.size(), (n >> 10) + 1);
+    qsizetype from = n % text.size();
+    qsizetype to = std::min(text.size(), from + (n >> 10) + 1);
+    if (from > 0 && text.at(from).isLowSurrogate() && text.at(from - 1).isHighSurrogate())
+        --from;
+    if (to < text.size() && text.at(to).isLowSurrogate() && text.at(to - 1).isHighSurrogate())
+        ++to;
+    return text.mid(from, to - from);
 }
 
 QString pick(const QStringList &fixed, const QString &text, quint16 n)
@@ -118,17 +135,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // is only commented out switched on and off again.
     const QStringList live = ini.liveKeys();
     for (qsizetype i = 0; i < live.size() && i < 8; ++i) {
-        const QString read = ini.value(live.at(i), QString());
-        ini.set(live.at(i), read + QLatin1Char('x'), QString());
-        check(ini.value(live.at(i), QString()) == read + QLatin1Char('x'), "set changes the value");
-        ini.set(live.at(i), read, QString());
+        const QString key = address(live.at(i));
+        const QString read = ini.value(key, QString());
+        ini.set(key, read + QLatin1Char('x'), QString());
+        check(ini.value(key, QString()) == read + QLatin1Char('x'), "set changes the value");
+        ini.set(key, read, QString());
     }
     check(ini.render() == rendered, "set to a new value and back restores the bytes");
     const QStringList commented = ini.commentedKeys();
     for (qsizetype i = 0; i < commented.size() && i < 8; ++i) {
-        ini.set(commented.at(i), QStringLiteral("on"), QString());
-        check(ini.has(commented.at(i)), "set revives a commented key");
-        ini.unset(commented.at(i));
+        const QString key = address(commented.at(i));
+        ini.set(key, QStringLiteral("on"), QString());
+        check(ini.has(key), "set revives a commented key");
+        ini.unset(key);
     }
     check(ini.render() == rendered, "a revived key switched off again restores the bytes");
 
@@ -142,7 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const QStringList values = {QString(), QStringLiteral("1"), QStringLiteral(" padded "), QStringLiteral("\"q"),
                                 QStringLiteral("'"), QStringLiteral("a ; b"), QStringLiteral("two\nlines"),
-                                QStringLiteral("'x'")};
+                                QStringLiteral("'x'"), QString(QChar(0xD800)) + QLatin1Char('x')};
     const QStringList sections = {QString(), QStringLiteral("Video"), QStringLiteral("misc"),
                                   QStringLiteral("advanced"), QStringLiteral("New Section")};
 
