@@ -87,6 +87,8 @@ void MainWindow::onExtract()
     delete extractThread;
     extractThread = nullptr;
     extractButton->setEnabled(true);
+    if (closingDuringExtract)
+        return;
 
     switch (result) {
     case DiscImage::Cancelled:

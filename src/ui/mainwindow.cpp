@@ -427,6 +427,7 @@ void MainWindow::rememberGeometry()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (extractThread) {
+        closingDuringExtract = true;
         cancelExtract = true;
         extractThread->wait();
     }

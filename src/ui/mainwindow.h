@@ -129,6 +129,9 @@ public slots:
 private:
     // Asks where to extract the disc; empty when nothing is to be extracted.
     QString extractTarget(const QString &gameId, qint64 totalBytes);
+    // Raised when the window closes during an extraction: its outcome is no
+    // longer anyone's business.
+    bool closingDuringExtract = false;
 
     // Keyboard page and key capture (keyboardpage.cpp, conflicts.cpp).
     // One button per keyboard binding, in the catalogue's order.
