@@ -176,11 +176,11 @@
     </message>
     <message>
         <source>%1 (new, from %2 when you save)</source>
-        <translation>%1 (neu, wird beim Speichern aus %2 erstellt)</translation>
+        <translation>%1 (neu, beim Speichern aus %2)</translation>
     </message>
     <message>
         <source>%1 (new, created when you save)</source>
-        <translation>%1 (neu, wird beim Speichern erstellt)</translation>
+        <translation>%1 (neu, wird beim Speichern angelegt)</translation>
     </message>
     <message>
         <source>Could not save: %1</source>
@@ -514,7 +514,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
     </message>
     <message>
         <source>The game will use %1, which is beside it.</source>
-        <translation>Das Spiel verwendet %1 aus seinem eigenen Ordner.</translation>
+        <translation>Das Spiel verwendet %1 aus dem Spielordner.</translation>
     </message>
     <message>
         <source>✓ %1, from a disc image (%2).</source>
@@ -554,7 +554,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
     </message>
     <message>
         <source>This copy is the %1 release, which has one language of its own.</source>
-        <translation>Deine Kopie ist die %1 Fassung, und die gibt es nur in einer Sprache.</translation>
+        <translation>Deine Kopie ist die %1 Fassung; sie hat nur eine Sprache.</translation>
     </message>
     <message>
         <source>American</source>
