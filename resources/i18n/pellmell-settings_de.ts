@@ -264,7 +264,7 @@ Einträge unter „Erweitert“ bleiben unverändert, denn für sie ist dieses F
     </message>
     <message>
         <source>The height is exact. The width follows the aspect ratio.</source>
-        <translation>Die Höhe ist exakt. Die Breite folgt dem Seitenverhältnis.</translation>
+        <translation>Die Höhe wird exakt eingehalten, die Breite ergibt sich aus dem Seitenverhältnis.</translation>
     </message>
     <message>
         <source>Frame pacing</source>
@@ -272,7 +272,7 @@ Einträge unter „Erweitert“ bleiben unverändert, denn für sie ist dieses F
     </message>
     <message>
         <source>Follow my display</source>
-        <translation>Meinem Monitor folgen</translation>
+        <translation>An Monitor anpassen</translation>
     </message>
     <message>
         <source>No limit</source>
@@ -697,7 +697,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
     </message>
     <message>
         <source>Relaxed (more responsive)</source>
-        <translation>Gelockert (reaktionsschneller)</translation>
+        <translation>Adaptiv (reaktionsschneller)</translation>
     </message>
     <message>
         <source>Aspect ratio</source>
@@ -965,7 +965,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
     </message>
     <message>
         <source>Force feedback on tackles, saves and goals.</source>
-        <translation>Force Feedback bei Tacklings, Paraden und Toren.</translation>
+        <translation>Vibration bei Tacklings, Paraden und Toren.</translation>
     </message>
     <message>
         <source>Rumble strength</source>
@@ -973,7 +973,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
     </message>
     <message>
         <source>Force feedback intensity, from a faint buzz to the full motor.</source>
-        <translation>Stärke des Force Feedback, von leichtem Summen bis zur vollen Motorkraft.</translation>
+        <translation>Stärke der Vibration, von leichtem Summen bis zur vollen Motorkraft.</translation>
     </message>
     <message>
         <source>Sound</source>
@@ -985,7 +985,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
     </message>
     <message>
         <source>Music and sound effects. On by default.</source>
-        <translation>Musik und Soundeffekte. Standardmäßig an.</translation>
+        <translation>Musik und Soundeffekte. Standardmäßig eingeschaltet.</translation>
     </message>
     <message>
         <source>Diagnostics</source>
