@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>The image could not be read past its header.</source>
-        <translation>Das Image konnte nicht über seinen Header hinaus gelesen werden.</translation>
+        <translation>Das Disc-Image lässt sich nur bis zu seinem Header lesen.</translation>
     </message>
     <message>
         <source>This is a readable disc image, but of another game (%1).</source>
@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>The image ends before the end of %1. It is truncated or damaged.</source>
-        <translation>Das Image endet vor dem Ende von %1. Es ist abgeschnitten oder beschädigt.</translation>
+        <translation>Das Disc-Image endet vor dem Ende von %1. Es ist unvollständig oder beschädigt.</translation>
     </message>
     <message>
         <source>Could not create %1.</source>
@@ -44,19 +44,19 @@
     </message>
     <message>
         <source>%1 already exists. Extracting only ever writes a new folder.</source>
-        <translation>%1 existiert bereits. Beim Extrahieren wird immer nur ein neuer Ordner angelegt.</translation>
+        <translation>%1 existiert bereits. Extrahiert wird immer nur in einen neuen Ordner.</translation>
     </message>
     <message>
         <source>The image&apos;s header describes a program far larger than this game&apos;s. It is damaged.</source>
-        <translation>Der Header des Images beschreibt ein Programm, das weit größer ist als das dieses Spiels. Das Image ist beschädigt.</translation>
+        <translation>Der Header des Disc-Images beschreibt ein Programm, das weit größer ist als das dieses Spiels. Das Disc-Image ist beschädigt.</translation>
     </message>
     <message>
         <source>The image names a file &quot;%1&quot;, which cannot be written safely. No copy of this game has one; the image is damaged or has been altered.</source>
-        <translation>Das Image nennt eine Datei &quot;%1&quot;, die sich nicht sicher schreiben lässt. Keine Kopie dieses Spiels enthält eine solche; das Image ist beschädigt oder wurde verändert.</translation>
+        <translation>Das Disc-Image enthält eine Datei „%1“, die sich nicht sicher schreiben lässt. Keine Kopie dieses Spiels enthält so eine Datei; das Disc-Image ist beschädigt oder wurde verändert.</translation>
     </message>
     <message>
         <source>There is not enough free space there: the game&apos;s files need %1 MB and the drive has %2 MB free.</source>
-        <translation>Dort ist nicht genug Platz frei: Die Dateien des Spiels brauchen %1 MB, auf dem Laufwerk sind nur %2 MB frei.</translation>
+        <translation>Dort ist nicht genug Speicherplatz frei: Die Spieldateien brauchen %1 MB, auf dem Laufwerk sind nur %2 MB frei.</translation>
     </message>
     <message>
         <source>Could not move the extracted files into %1.</source>
@@ -71,11 +71,11 @@
     </message>
     <message>
         <source>The setting&apos;s own documentation, as shipped with the game:</source>
-        <translation>Die Dokumentation der Einstellung, wie sie dem Spiel beiliegt:</translation>
+        <translation>Die Originaldokumentation der Einstellung, wie sie dem Spiel beiliegt (auf Englisch):</translation>
     </message>
     <message>
         <source>In pellmell.ini: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; As a variable: &lt;b&gt;%2&lt;/b&gt;</source>
-        <translation>In pellmell.ini: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; Als Variable: &lt;b&gt;%2&lt;/b&gt;</translation>
+        <translation>In pellmell.ini: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; Als Umgebungsvariable: &lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
@@ -89,15 +89,15 @@
     <name>KeyCaptureButton</name>
     <message>
         <source>press a key…</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste drücken…</translation>
     </message>
     <message>
         <source>(unbound)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nicht belegt)</translation>
     </message>
     <message>
         <source>No SDL scancode for that key. Try another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese Taste gibt es keinen SDL-Scancode. Nimm eine andere.</translation>
     </message>
 </context>
 <context>
@@ -176,11 +176,11 @@
     </message>
     <message>
         <source>%1 (new, from %2 when you save)</source>
-        <translation>%1 (neu, wird beim Speichern aus %2 erstellt)</translation>
+        <translation>%1 (neu, beim Speichern aus %2)</translation>
     </message>
     <message>
         <source>%1 (new, created when you save)</source>
-        <translation>%1 (neu, wird beim Speichern erstellt)</translation>
+        <translation>%1 (neu, wird beim Speichern angelegt)</translation>
     </message>
     <message>
         <source>Could not save: %1</source>
@@ -196,7 +196,7 @@
 Anything under Advanced is left alone: those are not this window&apos;s to reset. Nothing is written until you press Save.</source>
         <translation>Alle Einstellungen in diesem Fenster auf den Auslieferungszustand zurücksetzen?
 
-Einträge unter Erweitert bleiben unverändert, denn für sie ist dieses Fenster nicht zuständig. Geschrieben wird erst, wenn du auf Speichern klickst.</translation>
+Einträge unter „Erweitert“ bleiben unverändert, denn für sie ist dieses Fenster nicht zuständig. Gespeichert wird erst, wenn du auf „Speichern“ klickst.</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -204,7 +204,7 @@ Einträge unter Erweitert bleiben unverändert, denn für sie ist dieses Fenster
     </message>
     <message>
         <source>Everything else the file says, so editing it here loses nothing. A row that is switched off in the file starts empty; give it a value and saving turns it on, clear the value and saving comments it out again.</source>
-        <translation>Alles Übrige aus der Datei, damit beim Bearbeiten hier nichts verloren geht. Eine in der Datei abgeschaltete Zeile beginnt leer: Gib ihr einen Wert, und Speichern schaltet sie ein; leere den Wert, und Speichern kommentiert sie wieder aus.</translation>
+        <translation>Alle übrigen Einträge der Datei, damit beim Bearbeiten hier nichts verloren geht. Eine in der Datei auskommentierte Zeile ist zunächst leer: Trägst du einen Wert ein, wird sie beim Speichern aktiviert; leerst du ihn, wird sie wieder auskommentiert.</translation>
     </message>
     <message>
         <source>Setting</source>
@@ -232,7 +232,7 @@ Einträge unter Erweitert bleiben unverändert, denn für sie ist dieses Fenster
     </message>
     <message>
         <source>on</source>
-        <translation>an</translation>
+        <translation>ein</translation>
     </message>
     <message>
         <source>off</source>
@@ -260,11 +260,11 @@ Einträge unter Erweitert bleiben unverändert, denn für sie ist dieses Fenster
     </message>
     <message>
         <source>Renders %1 rows.</source>
-        <translation>Rendert %1 Zeilen.</translation>
+        <translation>Rendert %1 Bildzeilen.</translation>
     </message>
     <message>
         <source>The height is exact. The width follows the aspect ratio.</source>
-        <translation>Die Höhe ist exakt. Die Breite folgt dem Seitenverhältnis.</translation>
+        <translation>Die Höhe wird exakt eingehalten, die Breite ergibt sich aus dem Seitenverhältnis.</translation>
     </message>
     <message>
         <source>Frame pacing</source>
@@ -272,7 +272,7 @@ Einträge unter Erweitert bleiben unverändert, denn für sie ist dieses Fenster
     </message>
     <message>
         <source>Follow my display</source>
-        <translation>Meinem Monitor folgen</translation>
+        <translation>An Monitor anpassen</translation>
     </message>
     <message>
         <source>No limit</source>
@@ -300,15 +300,15 @@ Einträge unter Erweitert bleiben unverändert, denn für sie ist dieses Fenster
     </message>
     <message>
         <source>%1 is used by more than one control. The game takes the first one it reads, so the others will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrfach belegt: %1. Das Spiel verwendet nur die erste Belegung, die es liest; die anderen funktionieren nicht.</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <source>Choose which button on your controller each GameCube button should come from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lege fest, welche Taste deines Controllers welche GameCube-Taste auslöst.</translation>
     </message>
     <message>
         <source>The names are SDL&apos;s, and they are positions on SDL&apos;s idea of a
@@ -318,24 +318,31 @@ controller rather than whatever your own controller prints on itself:
 There is nothing here to press because Qt has no controller API. Run the
 game with the pad probe switched on to see the bindings that are actually
 in force, which is also the answer to &quot;what are my controls&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Namen stammen von SDL und bezeichnen Positionen auf SDLs
+Modell-Controller, nicht die Aufdrucke deines eigenen Controllers:
+`a` ist auf jedem Controller die untere Aktionstaste, egal was draufsteht.
+
+Hier gibt es nichts zu drücken, weil Qt keine Controller-Schnittstelle
+hat. Starte das Spiel mit eingeschalteter Controller-Diagnose, um die
+Belegung zu sehen, die tatsächlich gilt. Das beantwortet auch die Frage
+„Wie ist meine Steuerung belegt?“.</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>controller group, then the button in it</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Sticks and triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sticks und Trigger</translation>
     </message>
     <message>
         <source>Reset Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Controller zurücksetzen</translation>
     </message>
     <message>
         <source>Click a binding and press the key you want. Escape cancels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke auf eine Belegung und drücke die gewünschte Taste. Esc bricht ab.</translation>
     </message>
     <message>
         <source>Bindings are stored as SDL scancode names, which are physical key
@@ -346,42 +353,52 @@ and it is the letter that gets written, Qt cannot see the position.
 Keys with no name, the Command and Menu keys, media keys, and anything
 your layout only produces with a modifier, are refused rather than
 guessed at.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegungen werden als SDL-Scancode-Namen gespeichert, also als
+physische Tastenpositionen statt als Buchstaben. Bei US- oder UK-Layout
+wird gespeichert, was du drückst. Bei QWERTZ, AZERTY oder Dvorak
+unterscheiden sich Position und Buchstabe, und gespeichert wird der
+Buchstabe, denn Qt sieht die Position nicht.
+
+Tasten ohne Namen, die Befehls- und die Menütaste, Medientasten und
+alles, was dein Layout nur mit einer Zusatztaste wie Umschalt oder
+AltGr erzeugt, werden abgelehnt statt geraten.</translation>
     </message>
     <message>
         <source>Click, then press the key for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke und drücke dann die Taste für %1.</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>controller group, then the button in it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Reset Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastatur zurücksetzen</translation>
     </message>
     <message>
         <source>Extract Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien extrahieren</translation>
     </message>
     <message>
         <source>Extracting the game&apos;s files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieldateien werden extrahiert…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Extracting the game&apos;s files… %1 of %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieldateien werden extrahiert… %1 von %2 MB</translation>
     </message>
     <message>
         <source>The game&apos;s files could not be extracted, and nothing was left behind.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spieldateien konnten nicht extrahiert werden. Es ist nichts davon zurückgeblieben.
+
+%1</translation>
     </message>
     <message>
         <source>The game&apos;s files are in:
@@ -389,7 +406,11 @@ guessed at.</source>
 %1
 
 The game now uses that folder, so the image can be moved or deleted. The change is kept when you save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spieldateien liegen jetzt in:
+
+%1
+
+Das Spiel verwendet ab jetzt diesen Ordner, du kannst das Disc-Image also verschieben oder löschen. Die Änderung bleibt erhalten, wenn du speicherst.</translation>
     </message>
     <message>
         <source>This disc has already been extracted to:
@@ -397,15 +418,19 @@ The game now uses that folder, so the image can be moved or deleted. The change 
 %1
 
 Use that folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Disc wurde bereits hierhin extrahiert:
+
+%1
+
+Diesen Ordner verwenden?</translation>
     </message>
     <message>
         <source>Use It</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwenden</translation>
     </message>
     <message>
         <source>%1 already exists, and it is not an extraction of this disc. Extracting only ever makes a new folder, so choose another place.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert bereits und enthält nicht die extrahierten Dateien dieser Disc. Extrahiert wird immer nur in einen neuen Ordner, wähle also einen anderen Ort.</translation>
     </message>
     <message>
         <source>Copy the game&apos;s files out of the disc image into this folder?
@@ -413,183 +438,187 @@ Use that folder?</source>
 %1
 
 They take %2 MB. The image itself is not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spieldateien aus dem Disc-Image in diesen Ordner kopieren?
+
+%1
+
+Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
     </message>
     <message>
         <source>Extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrahieren</translation>
     </message>
     <message>
         <source>Choose Another Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Anderen Ordner wählen…</translation>
     </message>
     <message>
         <source>Choose where to put the game&apos;s files</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort für die Spieldateien wählen</translation>
     </message>
     <message>
         <source>Pellmell Kickabout (Europe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellmell Kickabout (Europa)</translation>
     </message>
     <message>
         <source>Pellmell Derby (Japan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellmell Derby (Japan)</translation>
     </message>
     <message>
         <source>Pellmell Derby (USA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellmell Derby (USA)</translation>
     </message>
     <message>
         <source>Game files</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieldateien</translation>
     </message>
     <message>
         <source>Found automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird automatisch gefunden</translation>
     </message>
     <message>
         <source>Disc Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Disc-Image…</translation>
     </message>
     <message>
         <source>Play straight from your disc image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Direkt von deinem Disc-Image spielen.</translation>
     </message>
     <message>
         <source>Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner…</translation>
     </message>
     <message>
         <source>Use a folder of files already extracted from the disc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Ordner mit bereits von der Disc extrahierten Dateien verwenden.</translation>
     </message>
     <message>
         <source>Extract Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien extrahieren…</translation>
     </message>
     <message>
         <source>Optional. The game plays from the image as it is; extracting copies its files into a folder, so the image can be put away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Optional. Das Spiel läuft auch direkt vom Disc-Image; beim Extrahieren werden seine Dateien in einen Ordner kopiert, danach wird das Disc-Image nicht mehr gebraucht.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>The menu opens as soon as the game starts. F1 opens and closes it while you play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Menü öffnet sich gleich beim Spielstart. Im Spiel öffnet und schließt F1 es.</translation>
     </message>
     <message>
         <source>✗ There is no game disc beside the game, and it cannot start without one. Choose your disc image.</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Neben dem Spiel liegt keine Spiel-Disc, und ohne sie startet es nicht. Wähle dein Disc-Image.</translation>
     </message>
     <message>
         <source>The game will use %1, which is beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel verwendet %1 aus dem Spielordner.</translation>
     </message>
     <message>
         <source>✓ %1, from a disc image (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ %1, aus einem Disc-Image (%2).</translation>
     </message>
     <message>
         <source>✓ This is the right folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Das ist der richtige Ordner.</translation>
     </message>
     <message>
         <source>✓ %1, from an extracted disc.</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ %1, aus einer extrahierten Disc.</translation>
     </message>
     <message>
         <source>✗ One level too high: the files folder inside this one is the one to choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Eine Ebene zu hoch: Wähle den Ordner „files“ darin.</translation>
     </message>
     <message>
         <source>✗ No game files here. Look for the folder with common.ini in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Hier sind keine Spieldateien. Suche den Ordner, in dem common.ini liegt.</translation>
     </message>
     <message>
         <source>✗ There is no such file or folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Diese Datei oder diesen Ordner gibt es nicht.</translation>
     </message>
     <message>
         <source>Read by the European and Japanese releases.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gilt für die europäische und die japanische Fassung.</translation>
     </message>
     <message>
         <source>This copy is the European release, so this applies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Kopie ist die europäische Fassung, die Einstellung gilt also.</translation>
     </message>
     <message>
         <source>This copy is the Japanese release, so this applies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Kopie ist die japanische Fassung, die Einstellung gilt also.</translation>
     </message>
     <message>
         <source>This copy is the %1 release, which has one language of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Kopie ist die %1 Fassung; sie hat nur eine Sprache.</translation>
     </message>
     <message>
         <source>American</source>
-        <translation type="unfinished"></translation>
+        <translation>amerikanische</translation>
     </message>
     <message>
         <source>GameCube disc images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>GameCube-Disc-Images (%1)</translation>
     </message>
     <message>
         <source>ISO or GCM image, NKit included (*.iso *.gcm)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO- oder GCM-Image, auch NKit (*.iso *.gcm)</translation>
     </message>
     <message>
         <source>Compressed ISO (*.ciso)</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimiertes ISO (*.ciso)</translation>
     </message>
     <message>
         <source>Dolphin GCZ (*.gcz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolphin GCZ (*.gcz)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Choose your Pellmell Derby disc image</source>
-        <translation type="unfinished"></translation>
+        <translation>Disc-Image von Pellmell Derby wählen</translation>
     </message>
     <message>
         <source>Choose the folder holding the game&apos;s files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner mit den Spieldateien wählen</translation>
     </message>
     <message>
         <source>%1: 1 texture</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 Textur</translation>
     </message>
     <message>
         <source>%1: %2 textures</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Texturen</translation>
     </message>
     <message>
         <source>Texture packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturpakete</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <source>No packs yet. Each pack goes in a folder of its own in the textures folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Pakete. Jedes Paket kommt in einen eigenen Ordner im Texturordner.</translation>
     </message>
     <message>
         <source>All packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Pakete</translation>
     </message>
     <message>
         <source>%1 (not found)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nicht gefunden)</translation>
     </message>
     <message>
         <source>Could not create %1.</source>
-        <translation type="unfinished">%1 konnte nicht erstellt werden.</translation>
+        <translation>%1 konnte nicht erstellt werden.</translation>
     </message>
 </context>
 <context>
@@ -660,7 +689,7 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>Synchronises each frame with your display&apos;s refresh, so the image cannot tear into two mismatched halves as the camera pans.</source>
-        <translation>Synchronisiert jeden Frame mit der Bildwiederholung deines Monitors, damit das Bild bei Kameraschwenks nicht in zwei versetzte Hälften zerreißt.</translation>
+        <translation>Synchronisiert jedes Bild mit der Bildwiederholrate deines Monitors, damit das Bild bei Kameraschwenks nicht in zwei versetzte Hälften zerreißt.</translation>
     </message>
     <message>
         <source>On (steadiest)</source>
@@ -668,7 +697,7 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>Relaxed (more responsive)</source>
-        <translation>Gelockert (reaktionsschneller)</translation>
+        <translation>Adaptiv (reaktionsschneller)</translation>
     </message>
     <message>
         <source>Aspect ratio</source>
@@ -732,7 +761,7 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>Pause when you click away from the game</source>
-        <translation>Pausieren, wenn du außerhalb des Spiels klickst</translation>
+        <translation>Pausieren, wenn du aus dem Spiel herausklickst</translation>
     </message>
     <message>
         <source>Suspends the game when the window loses focus, rather than letting it run in the background.</source>
@@ -744,7 +773,7 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>Your own copy of the game: a disc image, or a folder extracted from one. Leave it empty to use whichever is beside the game.</source>
-        <translation>Deine eigene Kopie des Spiels: ein Disc-Image oder ein daraus extrahierter Ordner. Leer lassen, um das zu verwenden, was neben dem Spiel liegt.</translation>
+        <translation>Deine eigene Kopie des Spiels: ein Disc-Image oder ein daraus extrahierter Ordner. Lass das Feld leer, um zu verwenden, was neben dem Spiel liegt.</translation>
     </message>
     <message>
         <source>Packs</source>
@@ -784,7 +813,7 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>The language of menus and on-screen text. The American release is English only, and Japanese needs the Japanese release.</source>
-        <translation>Die Sprache der Menüs und Bildschirmtexte. Die amerikanische Fassung ist nur auf Englisch, und Japanisch erfordert die japanische Fassung.</translation>
+        <translation>Die Sprache der Menüs und Bildschirmtexte. Die amerikanische Fassung gibt es nur auf Englisch, und für Japanisch brauchst du die japanische Fassung.</translation>
     </message>
     <message>
         <source>Disc default</source>
@@ -860,7 +889,7 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>Installs the keyboard as a controller. Turn it off to free the keys if you only play on a pad.</source>
-        <translation>Richtet die Tastatur als Controller ein. Schalte das aus, um die Tasten freizugeben, wenn du nur mit Gamepad spielst.</translation>
+        <translation>Richtet die Tastatur als Controller ein. Schalte das aus, um die Tasten freizugeben, wenn du nur mit Controller spielst.</translation>
     </message>
     <message>
         <source>Button prompts</source>
@@ -936,7 +965,7 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>Force feedback on tackles, saves and goals.</source>
-        <translation>Force Feedback bei Tacklings, Paraden und Toren.</translation>
+        <translation>Vibration bei Tacklings, Paraden und Toren.</translation>
     </message>
     <message>
         <source>Rumble strength</source>
@@ -944,7 +973,7 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>Force feedback intensity, from a faint buzz to the full motor.</source>
-        <translation>Stärke des Force Feedback, von leichtem Summen bis zur vollen Motorkraft.</translation>
+        <translation>Stärke der Vibration, von leichtem Summen bis zur vollen Motorkraft.</translation>
     </message>
     <message>
         <source>Sound</source>
@@ -956,7 +985,7 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>Music and sound effects. On by default.</source>
-        <translation>Musik und Soundeffekte. Standardmäßig an.</translation>
+        <translation>Musik und Soundeffekte. Standardmäßig eingeschaltet.</translation>
     </message>
     <message>
         <source>Diagnostics</source>
