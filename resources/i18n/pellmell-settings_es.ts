@@ -176,11 +176,11 @@
     </message>
     <message>
         <source>%1 (new, from %2 when you save)</source>
-        <translation>%1 (nuevo, se creará a partir de %2 al guardar)</translation>
+        <translation>%1 (nuevo, a partir de %2 al guardar)</translation>
     </message>
     <message>
         <source>%1 (new, created when you save)</source>
-        <translation>%1 (nuevo, se creará al guardar)</translation>
+        <translation>%1 (nuevo, se crea al guardar)</translation>
     </message>
     <message>
         <source>Could not save: %1</source>
@@ -353,14 +353,12 @@ Keys with no name, the Command and Menu keys, media keys, and anything
 your layout only produces with a modifier, are refused rather than
 guessed at.</source>
         <translation>Las asignaciones se guardan como nombres de scancode de SDL, que son
-posiciones físicas de las teclas y no letras. Con una distribución
-estadounidense o británica, se guarda lo que pulsas. Con AZERTY o Dvorak,
-la posición y la letra no coinciden, y lo que se escribe es la letra:
-Qt no puede ver la posición.
+posiciones físicas de teclas, no letras. Con una distribución estadounidense
+o británica, se guarda lo que pulsas. Con AZERTY o Dvorak, la posición y la
+letra no coinciden y se escribe la letra: Qt no puede ver la posición.
 
-Las teclas sin nombre, las teclas Comando y Menú, las teclas multimedia y
-todo lo que tu distribución solo produce con un modificador se rechazan
-en lugar de adivinarse.</translation>
+Las teclas sin nombre, Comando y Menú, las multimedia y lo que tu
+distribución solo genera con un modificador se rechazan en vez de adivinarse.</translation>
     </message>
     <message>
         <source>Click, then press the key for %1.</source>
@@ -477,7 +475,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
     </message>
     <message>
         <source>Disc Image…</source>
-        <translation>Imagen de disco…</translation>
+        <translation>Imagen…</translation>
     </message>
     <message>
         <source>Play straight from your disc image.</source>
@@ -605,7 +603,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
     </message>
     <message>
         <source>No packs yet. Each pack goes in a folder of its own in the textures folder.</source>
-        <translation>Aún no hay paquetes. Cada paquete va en su propia carpeta dentro de la carpeta de texturas.</translation>
+        <translation>Aún no hay paquetes. Cada uno va en una carpeta propia dentro de la de texturas.</translation>
     </message>
     <message>
         <source>All packs</source>
@@ -692,11 +690,11 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
     </message>
     <message>
         <source>On (steadiest)</source>
-        <translation>Activado (imagen más estable)</translation>
+        <translation>Activada (imagen más estable)</translation>
     </message>
     <message>
         <source>Relaxed (more responsive)</source>
-        <translation>Flexible (más respuesta)</translation>
+        <translation>Flexible (respuesta más rápida)</translation>
     </message>
     <message>
         <source>Aspect ratio</source>
@@ -748,7 +746,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
     </message>
     <message>
         <source>Automatic (fullscreen in Steam&apos;s Game Mode)</source>
-        <translation>Automático (pantalla completa en el modo de juego de Steam)</translation>
+        <translation>Automático (sí en el modo de juego de Steam)</translation>
     </message>
     <message>
         <source>On</source>
@@ -800,7 +798,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
     </message>
     <message>
         <source>Save the game&apos;s textures as it loads them</source>
-        <translation>Guardar las texturas del juego a medida que las carga</translation>
+        <translation>Guardar las texturas al cargarse</translation>
     </message>
     <message>
         <source>Saves each texture as a picture. An edited copy that keeps its file name and proportions replaces the original when put in a pack.</source>
