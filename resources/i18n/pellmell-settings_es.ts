@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>Revert</source>
-        <translation>Descartar cambios</translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>Save</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Music, effects and commentary volumes are the game&apos;s own settings, and live in its options screen rather than here.</source>
-        <translation>El volumen de la música, los efectos y los comentarios es un ajuste del propio juego y se cambia en su pantalla de opciones, no aquí.</translation>
+        <translation>Los volúmenes de música, efectos y comentarios son ajustes del propio juego y se cambian en su pantalla de opciones, no aquí.</translation>
     </message>
     <message>
         <source>Troubleshooting</source>
@@ -527,7 +527,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
     </message>
     <message>
         <source>✗ One level too high: the files folder inside this one is the one to choose.</source>
-        <translation>✗ Un nivel demasiado arriba: elige la carpeta files que hay dentro de esta.</translation>
+        <translation>✗ Un nivel por encima: la carpeta que hay que elegir es files, dentro de esta.</translation>
     </message>
     <message>
         <source>✗ No game files here. Look for the folder with common.ini in it.</source>
@@ -746,7 +746,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
     </message>
     <message>
         <source>Automatic (fullscreen in Steam&apos;s Game Mode)</source>
-        <translation>Automático (sí en el modo de juego de Steam)</translation>
+        <translation>Automático (activado en el modo de juego de Steam)</translation>
     </message>
     <message>
         <source>On</source>
@@ -850,7 +850,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
     </message>
     <message>
         <source>Makes every stadium, team and cup mode available without earning them first.</source>
-        <translation>Hace disponibles todos los estadios, equipos y modos de copa sin tener que ganarlos antes.</translation>
+        <translation>Habilita todos los estadios, equipos y modos de copa sin tener que ganarlos antes.</translation>
     </message>
     <message>
         <source>Discord (Rich Presence)</source>
