@@ -563,15 +563,15 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
     </message>
     <message>
         <source>ISO or GCM image, NKit included (*.iso *.gcm)</source>
-        <translation>Imagen ISO o GCM, también NKit (*.iso *.gcm)</translation>
+        <translation>Imágenes ISO o GCM, incluidas las NKit (*.iso *.gcm)</translation>
     </message>
     <message>
         <source>Compressed ISO (*.ciso)</source>
-        <translation>ISO comprimida (*.ciso)</translation>
+        <translation>Imágenes ISO comprimidas (*.ciso)</translation>
     </message>
     <message>
         <source>Dolphin GCZ (*.gcz)</source>
-        <translation>GCZ de Dolphin (*.gcz)</translation>
+        <translation>Imágenes GCZ de Dolphin (*.gcz)</translation>
     </message>
     <message>
         <source>All files (*)</source>
