@@ -89,15 +89,15 @@
     <name>KeyCaptureButton</name>
     <message>
         <source>press a key…</source>
-        <translation type="unfinished"></translation>
+        <translation>pulsa una tecla…</translation>
     </message>
     <message>
         <source>(unbound)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin asignar)</translation>
     </message>
     <message>
         <source>No SDL scancode for that key. Try another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esa tecla no tiene scancode de SDL. Prueba con otra.</translation>
     </message>
 </context>
 <context>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Music, effects and commentary volumes are the game&apos;s own settings, and live in its options screen rather than here.</source>
-        <translation>El volumen de la música, los efectos y los comentarios es un ajuste del propio juego y se cambia en su pantalla de opciones, no aquí.</translation>
+        <translation>Los volúmenes de música, efectos y comentarios son ajustes del propio juego y se cambian en su pantalla de opciones, no aquí.</translation>
     </message>
     <message>
         <source>Troubleshooting</source>
@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>Could not save the settings first: %1</source>
-        <translation>No se pudieron guardar los ajustes antes de iniciar: %1</translation>
+        <translation>No se pudieron guardar los ajustes antes de iniciar el juego: %1</translation>
     </message>
     <message>
         <source>Could not start %1.</source>
@@ -176,11 +176,11 @@
     </message>
     <message>
         <source>%1 (new, from %2 when you save)</source>
-        <translation>%1 (nuevo, se creará a partir de %2 al guardar)</translation>
+        <translation>%1 (nuevo, a partir de %2 al guardar)</translation>
     </message>
     <message>
         <source>%1 (new, created when you save)</source>
-        <translation>%1 (nuevo, se creará al guardar)</translation>
+        <translation>%1 (nuevo, se crea al guardar)</translation>
     </message>
     <message>
         <source>Could not save: %1</source>
@@ -194,9 +194,9 @@
         <source>Put every setting in this window back to the way it came?
 
 Anything under Advanced is left alone: those are not this window&apos;s to reset. Nothing is written until you press Save.</source>
-        <translation>¿Devolver todos los ajustes de esta ventana a su estado original?
+        <translation>¿Devolver todos los ajustes de esta ventana a sus valores por defecto?
 
-Lo que hay en Avanzado no se toca: no le corresponde a esta ventana restablecerlo. No se escribe nada hasta que pulses Guardar.</translation>
+Lo que hay en Avanzado no cambia: esta ventana no se encarga de restablecerlo. No se escribe nada hasta que pulses Guardar.</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -204,7 +204,7 @@ Lo que hay en Avanzado no se toca: no le corresponde a esta ventana restablecerl
     </message>
     <message>
         <source>Everything else the file says, so editing it here loses nothing. A row that is switched off in the file starts empty; give it a value and saving turns it on, clear the value and saving comments it out again.</source>
-        <translation>Todo lo demás que dice el archivo, para que editarlo aquí no pierda nada. Una fila desactivada en el archivo empieza vacía: dale un valor y al guardar se activa; borra el valor y al guardar se vuelve a comentar.</translation>
+        <translation>Todo lo demás que contiene el archivo, para que no se pierda nada al editarlo aquí. Una fila desactivada en el archivo aparece vacía: dale un valor y al guardar se activará; borra el valor y al guardar volverá a quedar comentada.</translation>
     </message>
     <message>
         <source>Setting</source>
@@ -252,7 +252,7 @@ Lo que hay en Avanzado no se toca: no le corresponde a esta ventana restablecerl
     </message>
     <message>
         <source>Automatic (follows the window)</source>
-        <translation>Automática (sigue a la ventana)</translation>
+        <translation>Automática (según la ventana)</translation>
     </message>
     <message>
         <source>Custom…</source>
@@ -260,11 +260,11 @@ Lo que hay en Avanzado no se toca: no le corresponde a esta ventana restablecerl
     </message>
     <message>
         <source>Renders %1 rows.</source>
-        <translation>Renderiza %1 líneas.</translation>
+        <translation>Se renderizan %1 líneas.</translation>
     </message>
     <message>
         <source>The height is exact. The width follows the aspect ratio.</source>
-        <translation>La altura es exacta. La anchura sigue la relación de aspecto.</translation>
+        <translation>El alto es exacto. El ancho se ajusta a la relación de aspecto.</translation>
     </message>
     <message>
         <source>Frame pacing</source>
@@ -284,7 +284,7 @@ Lo que hay en Avanzado no se toca: no le corresponde a esta ventana restablecerl
     </message>
     <message>
         <source>Match the window</source>
-        <translation>Igual que la ventana</translation>
+        <translation>Según la ventana</translation>
     </message>
     <message>
         <source>width : height</source>
@@ -296,19 +296,19 @@ Lo que hay en Avanzado no se toca: no le corresponde a esta ventana restablecerl
     </message>
     <message>
         <source>%1 (not on this computer)</source>
-        <translation>%1 (no disponible en este ordenador)</translation>
+        <translation>%1 (no disponible en este equipo)</translation>
     </message>
     <message>
         <source>%1 is used by more than one control. The game takes the first one it reads, so the others will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Más de un control usa %1. El juego solo tiene en cuenta el primero que lee, así que los demás no funcionarán.</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Botones</translation>
     </message>
     <message>
         <source>Choose which button on your controller each GameCube button should come from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige qué botón de tu mando corresponde a cada botón de GameCube.</translation>
     </message>
     <message>
         <source>The names are SDL&apos;s, and they are positions on SDL&apos;s idea of a
@@ -318,24 +318,30 @@ controller rather than whatever your own controller prints on itself:
 There is nothing here to press because Qt has no controller API. Run the
 game with the pad probe switched on to see the bindings that are actually
 in force, which is also the answer to &quot;what are my controls&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los nombres son los de SDL y designan posiciones en el mando tal como
+lo entiende SDL, no lo que lleve impreso tu propio mando: `a` es el
+botón de acción inferior en todos los mandos, esté donde esté su letra.
+
+Aquí no hay nada que pulsar porque Qt no tiene API para mandos. Inicia
+el juego con el sondeo de mandos activado para ver las asignaciones que
+están en vigor, que es también la respuesta a &quot;¿cuáles son mis controles?&quot;.</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>controller group, then the button in it</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Sticks and triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sticks y gatillos</translation>
     </message>
     <message>
         <source>Reset Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer mando</translation>
     </message>
     <message>
         <source>Click a binding and press the key you want. Escape cancels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en una asignación y pulsa la tecla que quieras. Esc cancela.</translation>
     </message>
     <message>
         <source>Bindings are stored as SDL scancode names, which are physical key
@@ -346,42 +352,50 @@ and it is the letter that gets written, Qt cannot see the position.
 Keys with no name, the Command and Menu keys, media keys, and anything
 your layout only produces with a modifier, are refused rather than
 guessed at.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las asignaciones se guardan como nombres de scancode de SDL, que son
+posiciones físicas de teclas, no letras. Con una distribución estadounidense
+o británica, se guarda lo que pulsas. Con AZERTY o Dvorak, la posición y la
+letra no coinciden y se escribe la letra: Qt no puede ver la posición.
+
+Las teclas sin nombre, Comando y Menú, las multimedia y lo que tu
+distribución solo genera con un modificador se rechazan en vez de adivinarse.</translation>
     </message>
     <message>
         <source>Click, then press the key for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic y pulsa la tecla para %1.</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>controller group, then the button in it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Reset Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer teclado</translation>
     </message>
     <message>
         <source>Extract Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraer archivos</translation>
     </message>
     <message>
         <source>Extracting the game&apos;s files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrayendo los archivos del juego…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Extracting the game&apos;s files… %1 of %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrayendo los archivos del juego… %1 de %2 MB</translation>
     </message>
     <message>
         <source>The game&apos;s files could not be extracted, and nothing was left behind.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron extraer los archivos del juego. No ha quedado ningún archivo a medias.
+
+%1</translation>
     </message>
     <message>
         <source>The game&apos;s files are in:
@@ -389,7 +403,11 @@ guessed at.</source>
 %1
 
 The game now uses that folder, so the image can be moved or deleted. The change is kept when you save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos del juego están en:
+
+%1
+
+Ahora el juego usa esa carpeta, así que puedes mover o borrar la imagen. El cambio se conservará cuando guardes.</translation>
     </message>
     <message>
         <source>This disc has already been extracted to:
@@ -397,15 +415,19 @@ The game now uses that folder, so the image can be moved or deleted. The change 
 %1
 
 Use that folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Este disco ya se extrajo en:
+
+%1
+
+¿Usar esa carpeta?</translation>
     </message>
     <message>
         <source>Use It</source>
-        <translation type="unfinished"></translation>
+        <translation>Usarla</translation>
     </message>
     <message>
         <source>%1 already exists, and it is not an extraction of this disc. Extracting only ever makes a new folder, so choose another place.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe y no es una extracción de este disco. La extracción siempre crea una carpeta nueva, así que elige otro lugar.</translation>
     </message>
     <message>
         <source>Copy the game&apos;s files out of the disc image into this folder?
@@ -413,183 +435,187 @@ Use that folder?</source>
 %1
 
 They take %2 MB. The image itself is not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Copiar los archivos del juego de la imagen de disco a esta carpeta?
+
+%1
+
+Ocupan %2 MB. La imagen no se modifica.</translation>
     </message>
     <message>
         <source>Extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraer</translation>
     </message>
     <message>
         <source>Choose Another Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir otra carpeta…</translation>
     </message>
     <message>
         <source>Choose where to put the game&apos;s files</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige dónde guardar los archivos del juego</translation>
     </message>
     <message>
         <source>Pellmell Kickabout (Europe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellmell Kickabout (Europa)</translation>
     </message>
     <message>
         <source>Pellmell Derby (Japan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellmell Derby (Japón)</translation>
     </message>
     <message>
         <source>Pellmell Derby (USA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellmell Derby (EE. UU.)</translation>
     </message>
     <message>
         <source>Game files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos del juego</translation>
     </message>
     <message>
         <source>Found automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Detección automática</translation>
     </message>
     <message>
         <source>Disc Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen…</translation>
     </message>
     <message>
         <source>Play straight from your disc image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar directamente desde tu imagen de disco.</translation>
     </message>
     <message>
         <source>Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta…</translation>
     </message>
     <message>
         <source>Use a folder of files already extracted from the disc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar una carpeta con los archivos ya extraídos del disco.</translation>
     </message>
     <message>
         <source>Extract Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraer archivos…</translation>
     </message>
     <message>
         <source>Optional. The game plays from the image as it is; extracting copies its files into a folder, so the image can be put away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional. El juego funciona con la imagen tal cual; al extraer, sus archivos se copian en una carpeta y ya no necesitas la imagen.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>The menu opens as soon as the game starts. F1 opens and closes it while you play.</source>
-        <translation type="unfinished"></translation>
+        <translation>El menú se abre en cuanto se inicia el juego. F1 lo abre y lo cierra mientras juegas.</translation>
     </message>
     <message>
         <source>✗ There is no game disc beside the game, and it cannot start without one. Choose your disc image.</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ No hay ningún disco junto al juego, y sin él no puede iniciarse. Elige tu imagen de disco.</translation>
     </message>
     <message>
         <source>The game will use %1, which is beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El juego usará %1, que está junto a él.</translation>
     </message>
     <message>
         <source>✓ %1, from a disc image (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ %1, desde una imagen de disco (%2).</translation>
     </message>
     <message>
         <source>✓ This is the right folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Esta es la carpeta correcta.</translation>
     </message>
     <message>
         <source>✓ %1, from an extracted disc.</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ %1, desde un disco extraído.</translation>
     </message>
     <message>
         <source>✗ One level too high: the files folder inside this one is the one to choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Un nivel por encima: la carpeta que hay que elegir es files, dentro de esta.</translation>
     </message>
     <message>
         <source>✗ No game files here. Look for the folder with common.ini in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Aquí no hay archivos del juego. Busca la carpeta que contiene common.ini.</translation>
     </message>
     <message>
         <source>✗ There is no such file or folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Ese archivo o carpeta no existe.</translation>
     </message>
     <message>
         <source>Read by the European and Japanese releases.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo lo tienen en cuenta las versiones europea y japonesa.</translation>
     </message>
     <message>
         <source>This copy is the European release, so this applies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta copia es la versión europea, así que este ajuste se aplica.</translation>
     </message>
     <message>
         <source>This copy is the Japanese release, so this applies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta copia es la versión japonesa, así que este ajuste se aplica.</translation>
     </message>
     <message>
         <source>This copy is the %1 release, which has one language of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta copia es la versión %1, que solo tiene un idioma.</translation>
     </message>
     <message>
         <source>American</source>
-        <translation type="unfinished"></translation>
+        <translation>estadounidense</translation>
     </message>
     <message>
         <source>GameCube disc images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes de disco de GameCube (%1)</translation>
     </message>
     <message>
         <source>ISO or GCM image, NKit included (*.iso *.gcm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes ISO o GCM, incluidas las NKit (*.iso *.gcm)</translation>
     </message>
     <message>
         <source>Compressed ISO (*.ciso)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes ISO comprimidas (*.ciso)</translation>
     </message>
     <message>
         <source>Dolphin GCZ (*.gcz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes GCZ de Dolphin (*.gcz)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Choose your Pellmell Derby disc image</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige tu imagen de disco de Pellmell Derby</translation>
     </message>
     <message>
         <source>Choose the folder holding the game&apos;s files</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige la carpeta con los archivos del juego</translation>
     </message>
     <message>
         <source>%1: 1 texture</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 textura</translation>
     </message>
     <message>
         <source>%1: %2 textures</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 texturas</translation>
     </message>
     <message>
         <source>Texture packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquetes de texturas</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta</translation>
     </message>
     <message>
         <source>No packs yet. Each pack goes in a folder of its own in the textures folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay paquetes. Cada uno va en una carpeta propia dentro de la de texturas.</translation>
     </message>
     <message>
         <source>All packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los paquetes</translation>
     </message>
     <message>
         <source>%1 (not found)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (no encontrado)</translation>
     </message>
     <message>
         <source>Could not create %1.</source>
-        <translation type="unfinished">No se pudo crear %1.</translation>
+        <translation>No se pudo crear %1.</translation>
     </message>
 </context>
 <context>
@@ -628,7 +654,7 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>Off (as the console)</source>
-        <translation>Desactivado (como la consola)</translation>
+        <translation>Desactivado (como en la consola)</translation>
     </message>
     <message>
         <source>2x</source>
@@ -664,11 +690,11 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>On (steadiest)</source>
-        <translation>Activado (imagen más estable)</translation>
+        <translation>Activada (imagen más estable)</translation>
     </message>
     <message>
         <source>Relaxed (more responsive)</source>
-        <translation>Flexible (mejor respuesta)</translation>
+        <translation>Flexible (respuesta más rápida)</translation>
     </message>
     <message>
         <source>Aspect ratio</source>
@@ -676,7 +702,7 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>The aspect ratio the game renders for. Leave it following the window unless the image looks stretched.</source>
-        <translation>La relación de aspecto para la que se renderiza el juego. Deja que siga a la ventana salvo que la imagen se vea estirada.</translation>
+        <translation>La relación de aspecto para la que se renderiza el juego. Déjala según la ventana salvo que la imagen se vea estirada.</translation>
     </message>
     <message>
         <source>Graphics API</source>
@@ -684,11 +710,11 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>Which graphics API the game renders through. Automatic picks the right one for your system; change it only to work around a driver problem.</source>
-        <translation>La API gráfica con la que se renderiza el juego. Automático elige la adecuada para tu sistema; cámbiala solo para sortear un problema del controlador gráfico.</translation>
+        <translation>La API gráfica con la que se renderiza el juego. La opción automática elige la adecuada para tu sistema; cámbiala solo para sortear un problema del controlador gráfico.</translation>
     </message>
     <message>
         <source>Automatic (recommended)</source>
-        <translation>Automático (recomendado)</translation>
+        <translation>Automática (recomendada)</translation>
     </message>
     <message>
         <source>Direct3D 12</source>
@@ -716,11 +742,11 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>Whether the game starts fullscreen. F11 toggles it at any time, so this only sets the initial state.</source>
-        <translation>Si el juego se inicia a pantalla completa. F11 lo alterna en cualquier momento, así que esto solo fija el estado inicial.</translation>
+        <translation>Si el juego se inicia a pantalla completa. F11 la activa y desactiva en cualquier momento, así que esto solo fija el estado inicial.</translation>
     </message>
     <message>
         <source>Automatic (fullscreen in Steam&apos;s Game Mode)</source>
-        <translation>Automático (pantalla completa en el modo de juego de Steam)</translation>
+        <translation>Automático (activado en el modo de juego de Steam)</translation>
     </message>
     <message>
         <source>On</source>
@@ -736,7 +762,7 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>Suspends the game when the window loses focus, rather than letting it run in the background.</source>
-        <translation>Detiene el juego cuando su ventana pierde el foco, en lugar de dejar que siga en segundo plano.</translation>
+        <translation>Pausa el juego cuando su ventana pierde el foco, en lugar de dejar que siga en segundo plano.</translation>
     </message>
     <message>
         <source>Game disc</source>
@@ -748,35 +774,35 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>Packs</source>
-        <translation>Packs</translation>
+        <translation>Paquetes</translation>
     </message>
     <message>
         <source>Use texture packs</source>
-        <translation>Usar packs de texturas</translation>
+        <translation>Usar paquetes de texturas</translation>
     </message>
     <message>
         <source>Replacement textures, including packs made for Dolphin.</source>
-        <translation>Texturas de sustitución, incluidos los packs hechos para Dolphin.</translation>
+        <translation>Texturas de sustitución, incluidos los paquetes creados para Dolphin.</translation>
     </message>
     <message>
         <source>Pack</source>
-        <translation>Pack</translation>
+        <translation>Paquete</translation>
     </message>
     <message>
         <source>Loads one pack when the textures folders hold several.</source>
-        <translation>Carga un solo pack cuando las carpetas de texturas contienen varios.</translation>
+        <translation>Carga un solo paquete cuando las carpetas de texturas contienen varios.</translation>
     </message>
     <message>
         <source>Pack making</source>
-        <translation>Creación de packs</translation>
+        <translation>Creación de paquetes</translation>
     </message>
     <message>
         <source>Save the game&apos;s textures as it loads them</source>
-        <translation>Guardar las texturas del juego al cargarlas</translation>
+        <translation>Guardar las texturas al cargarse</translation>
     </message>
     <message>
         <source>Saves each texture as a picture. An edited copy that keeps its file name and proportions replaces the original when put in a pack.</source>
-        <translation>Guarda cada textura como imagen. Una copia editada que conserve su nombre de archivo y sus proporciones sustituye al original al ponerla en un pack.</translation>
+        <translation>Guarda cada textura como archivo de imagen. Una copia editada que conserve su nombre de archivo y sus proporciones sustituye a la original cuando se pone en un paquete.</translation>
     </message>
     <message>
         <source>Language</source>
@@ -784,7 +810,7 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>The language of menus and on-screen text. The American release is English only, and Japanese needs the Japanese release.</source>
-        <translation>El idioma de los menús y los textos en pantalla. La versión americana solo está en inglés, y el japonés requiere la versión japonesa.</translation>
+        <translation>El idioma de los menús y los textos en pantalla. La versión estadounidense solo está en inglés, y el japonés requiere la versión japonesa.</translation>
     </message>
     <message>
         <source>Disc default</source>
@@ -824,7 +850,7 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>Makes every stadium, team and cup mode available without earning them first.</source>
-        <translation>Pone a tu disposición todos los estadios, equipos y modos de copa sin tener que ganarlos antes.</translation>
+        <translation>Habilita todos los estadios, equipos y modos de copa sin tener que ganarlos antes.</translation>
     </message>
     <message>
         <source>Discord (Rich Presence)</source>
@@ -836,7 +862,7 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>Your Discord profile shows the mode, the captains and the score while you play. Discord has to be open on this computer.</source>
-        <translation>Tu perfil de Discord muestra el modo, los capitanes y el marcador mientras juegas. Discord tiene que estar abierto en este ordenador.</translation>
+        <translation>Tu perfil de Discord muestra el modo, los capitanes y el marcador mientras juegas. Discord tiene que estar abierto en este equipo.</translation>
     </message>
     <message>
         <source>Debug mode</source>
@@ -848,7 +874,7 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>The developer menu: frame timings, cheats, camera and render controls. F1 opens and closes it.</source>
-        <translation>El menú de desarrollo: tiempos de fotograma, trucos y controles de cámara y de renderizado. F1 lo abre y lo cierra.</translation>
+        <translation>El menú para desarrolladores: tiempos de fotograma, trucos y controles de cámara y de renderizado. F1 lo abre y lo cierra.</translation>
     </message>
     <message>
         <source>Keyboard</source>
@@ -860,7 +886,7 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>Installs the keyboard as a controller. Turn it off to free the keys if you only play on a pad.</source>
-        <translation>Instala el teclado como mando. Desactívalo para liberar las teclas si solo juegas con mando.</translation>
+        <translation>Usa el teclado como un mando más. Desactívalo para liberar las teclas si solo juegas con mando.</translation>
     </message>
     <message>
         <source>Button prompts</source>
@@ -868,7 +894,7 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>Show the controls bound on the active device, or choose a controller style.</source>
-        <translation>Mostrar los controles asignados en el dispositivo activo o elegir un estilo de mando.</translation>
+        <translation>Muestra los controles asignados en el dispositivo activo, o elige un estilo de mando.</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -916,7 +942,7 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>How far a stick must travel before input registers. Raise it if a worn stick drifts at rest.</source>
-        <translation>Cuánto debe desplazarse un stick antes de que se registre la entrada. Aumenta el valor si un stick desgastado tiene deriva en reposo.</translation>
+        <translation>Cuánto debe desplazarse un stick antes de que se registre el movimiento. Auméntala si un stick desgastado se mueve solo en reposo.</translation>
     </message>
     <message>
         <source>Trigger point</source>
@@ -944,7 +970,7 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>Force feedback intensity, from a faint buzz to the full motor.</source>
-        <translation>Intensidad de la vibración, desde un leve zumbido hasta el motor a plena potencia.</translation>
+        <translation>Intensidad de la vibración, desde un leve zumbido hasta la máxima potencia del motor.</translation>
     </message>
     <message>
         <source>Sound</source>
@@ -956,7 +982,7 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>Music and sound effects. On by default.</source>
-        <translation>Música y efectos de sonido. Activado por defecto.</translation>
+        <translation>Música y efectos de sonido. Activados por defecto.</translation>
     </message>
     <message>
         <source>Diagnostics</source>
@@ -964,11 +990,11 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>Write a sound report when the game quits</source>
-        <translation>Escribir un informe de sonido al salir del juego</translation>
+        <translation>Generar un informe de sonido al cerrar el juego</translation>
     </message>
     <message>
         <source>Writes a diagnostic report on the mixer when the game exits, to attach to a bug report.</source>
-        <translation>Escribe un informe de diagnóstico del mezclador al salir del juego, para adjuntarlo a un informe de errores.</translation>
+        <translation>Genera un informe de diagnóstico del mezclador al cerrar el juego, para adjuntarlo a un informe de errores.</translation>
     </message>
     <message>
         <source>Face buttons</source>
@@ -976,7 +1002,7 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>Shoulders and Start</source>
-        <translation>Gatillos y Start</translation>
+        <translation>Botones superiores y Start</translation>
     </message>
     <message>
         <source>D-pad</source>
