@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>In pellmell.ini: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; As a variable: &lt;b&gt;%2&lt;/b&gt;</source>
-        <translation>Dans pellmell.ini&#xa0;: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; Variable d&apos;environnement&#xa0;: &lt;b&gt;%2&lt;/b&gt;</translation>
+        <translation>Dans pellmell.ini&#xa0;: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; Variable&#xa0;: &lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
@@ -509,7 +509,7 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
     </message>
     <message>
         <source>✗ There is no game disc beside the game, and it cannot start without one. Choose your disc image.</source>
-        <translation>✗ Aucun disque du jeu n&apos;est présent à côté de celui-ci, et il ne peut pas démarrer sans. Choisissez votre image disque.</translation>
+        <translation>✗ Aucun disque n&apos;a été trouvé à côté du jeu, qui ne peut pas démarrer sans. Choisissez votre image disque.</translation>
     </message>
     <message>
         <source>The game will use %1, which is beside it.</source>
@@ -605,7 +605,7 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
     </message>
     <message>
         <source>No packs yet. Each pack goes in a folder of its own in the textures folder.</source>
-        <translation>Aucun pack pour l&apos;instant. Chaque pack se place dans son propre dossier, à l&apos;intérieur du dossier des textures.</translation>
+        <translation>Aucun pack pour l&apos;instant. Chaque pack se place dans un sous-dossier du dossier des textures.</translation>
     </message>
     <message>
         <source>All packs</source>
@@ -800,7 +800,7 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
     </message>
     <message>
         <source>Save the game&apos;s textures as it loads them</source>
-        <translation>Enregistrer les textures du jeu à leur chargement</translation>
+        <translation>Enregistrer les textures chargées</translation>
     </message>
     <message>
         <source>Saves each texture as a picture. An edited copy that keeps its file name and proportions replaces the original when put in a pack.</source>
