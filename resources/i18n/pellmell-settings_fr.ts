@@ -89,7 +89,7 @@
     <name>KeyCaptureButton</name>
     <message>
         <source>press a key…</source>
-        <translation>appuyez sur une touche…</translation>
+        <translation>tapez une touche…</translation>
     </message>
     <message>
         <source>(unbound)</source>
@@ -477,7 +477,7 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
     </message>
     <message>
         <source>Disc Image…</source>
-        <translation>Image disque…</translation>
+        <translation>Image…</translation>
     </message>
     <message>
         <source>Play straight from your disc image.</source>
