@@ -240,7 +240,7 @@ Les réglages de la section Avancé ne sont pas concernés&#xa0;: cette fenêtre
     </message>
     <message>
         <source>off (suggests %1)</source>
-        <translation>désactivé (suggère %1)</translation>
+        <translation>désactivé (suggéré&#xa0;: %1)</translation>
     </message>
     <message>
         <source>Resolution and quality</source>
