@@ -956,7 +956,7 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
     </message>
     <message>
         <source>Rumble</source>
-        <translation>Vibration</translation>
+        <translation>Vibrations</translation>
     </message>
     <message>
         <source>Vibrate the controller</source>
