@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>%1 already exists. Extracting only ever writes a new folder.</source>
-        <translation>%1 existe déjà. L&apos;extraction ne crée jamais qu&apos;un nouveau dossier.</translation>
+        <translation>%1 existe déjà. L&apos;extraction crée toujours un nouveau dossier.</translation>
     </message>
     <message>
         <source>The image&apos;s header describes a program far larger than this game&apos;s. It is damaged.</source>
@@ -52,11 +52,11 @@
     </message>
     <message>
         <source>The image names a file &quot;%1&quot;, which cannot be written safely. No copy of this game has one; the image is damaged or has been altered.</source>
-        <translation>L&apos;image nomme un fichier &quot;%1&quot;, qui ne peut pas être écrit sans risque. Aucune copie de ce jeu n&apos;en contient&#xa0;; l&apos;image est endommagée ou a été modifiée.</translation>
+        <translation>L&apos;image désigne un fichier «&#xa0;%1&#xa0;» qui ne peut pas être écrit sans risque. Aucune copie de ce jeu n&apos;en comporte&#xa0;; l&apos;image est endommagée ou a été modifiée.</translation>
     </message>
     <message>
         <source>There is not enough free space there: the game&apos;s files need %1 MB and the drive has %2 MB free.</source>
-        <translation>Il n&apos;y a pas assez d&apos;espace libre à cet endroit&#xa0;: les fichiers du jeu nécessitent %1 Mo et le disque ne dispose que de %2 Mo.</translation>
+        <translation>Il n&apos;y a pas assez d&apos;espace libre à cet endroit&#xa0;: les fichiers du jeu occupent %1 Mo et il ne reste que %2 Mo sur ce lecteur.</translation>
     </message>
     <message>
         <source>Could not move the extracted files into %1.</source>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>In pellmell.ini: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; As a variable: &lt;b&gt;%2&lt;/b&gt;</source>
-        <translation>Dans pellmell.ini&#xa0;: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; Comme variable&#xa0;: &lt;b&gt;%2&lt;/b&gt;</translation>
+        <translation>Dans pellmell.ini&#xa0;: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; Variable&#xa0;: &lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
@@ -89,15 +89,15 @@
     <name>KeyCaptureButton</name>
     <message>
         <source>press a key…</source>
-        <translation type="unfinished"></translation>
+        <translation>tapez une touche…</translation>
     </message>
     <message>
         <source>(unbound)</source>
-        <translation type="unfinished"></translation>
+        <translation>(non assignée)</translation>
     </message>
     <message>
         <source>No SDL scancode for that key. Try another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun scancode SDL pour cette touche. Essayez-en une autre.</translation>
     </message>
 </context>
 <context>
@@ -194,9 +194,9 @@
         <source>Put every setting in this window back to the way it came?
 
 Anything under Advanced is left alone: those are not this window&apos;s to reset. Nothing is written until you press Save.</source>
-        <translation>Remettre tous les réglages de cette fenêtre dans leur état d&apos;origine&#xa0;?
+        <translation>Remettre tous les réglages de cette fenêtre à leur valeur d&apos;origine&#xa0;?
 
-Ce qui se trouve sous Avancé n&apos;est pas modifié&#xa0;: il n&apos;appartient pas à cette fenêtre de le réinitialiser. Rien n&apos;est écrit tant que vous n&apos;avez pas cliqué sur Enregistrer.</translation>
+Les réglages de la section Avancé ne sont pas concernés&#xa0;: cette fenêtre n&apos;a pas à les réinitialiser. Rien n&apos;est écrit tant que vous n&apos;avez pas cliqué sur Enregistrer.</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -204,7 +204,7 @@ Ce qui se trouve sous Avancé n&apos;est pas modifié&#xa0;: il n&apos;appartien
     </message>
     <message>
         <source>Everything else the file says, so editing it here loses nothing. A row that is switched off in the file starts empty; give it a value and saving turns it on, clear the value and saving comments it out again.</source>
-        <translation>Tout le reste du fichier, pour que rien ne se perde en le modifiant ici. Une ligne désactivée dans le fichier commence vide&#xa0;: donnez-lui une valeur et l&apos;enregistrement l&apos;active&#xa0;; effacez la valeur et l&apos;enregistrement la remet en commentaire.</translation>
+        <translation>Tout le reste du fichier, pour que rien ne se perde en le modifiant ici. Une ligne désactivée dans le fichier apparaît vide&#xa0;: donnez-lui une valeur et l&apos;enregistrement l&apos;active&#xa0;; effacez la valeur et l&apos;enregistrement la remet en commentaire.</translation>
     </message>
     <message>
         <source>Setting</source>
@@ -240,7 +240,7 @@ Ce qui se trouve sous Avancé n&apos;est pas modifié&#xa0;: il n&apos;appartien
     </message>
     <message>
         <source>off (suggests %1)</source>
-        <translation>désactivé (suggère %1)</translation>
+        <translation>désactivé (suggéré&#xa0;: %1)</translation>
     </message>
     <message>
         <source>Resolution and quality</source>
@@ -300,15 +300,15 @@ Ce qui se trouve sous Avancé n&apos;est pas modifié&#xa0;: il n&apos;appartien
     </message>
     <message>
         <source>%1 is used by more than one control. The game takes the first one it reads, so the others will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs commandes utilisent %1. Le jeu ne retient que la première qu&apos;il lit&#xa0;; les autres ne fonctionneront pas.</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Boutons</translation>
     </message>
     <message>
         <source>Choose which button on your controller each GameCube button should come from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez quel bouton de votre manette correspond à chaque bouton GameCube.</translation>
     </message>
     <message>
         <source>The names are SDL&apos;s, and they are positions on SDL&apos;s idea of a
@@ -318,24 +318,30 @@ controller rather than whatever your own controller prints on itself:
 There is nothing here to press because Qt has no controller API. Run the
 game with the pad probe switched on to see the bindings that are actually
 in force, which is also the answer to &quot;what are my controls&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les noms sont ceux de SDL et désignent des positions sur la manette type
+de SDL, et non ce qui est imprimé sur votre propre manette&#xa0;: `a` est
+toujours le bouton d&apos;action du bas, où que se trouve la lettre A.
+
+Il n&apos;y a rien à presser ici, car Qt n&apos;a pas d&apos;API pour les manettes.
+Lancez le jeu avec la sonde de manette activée pour voir les assignations
+réellement en vigueur, ce qui répond aussi à «&#xa0;quelles sont mes commandes&#xa0;?&#xa0;».</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>controller group, then the button in it</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Sticks and triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sticks et gâchettes</translation>
     </message>
     <message>
         <source>Reset Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la manette</translation>
     </message>
     <message>
         <source>Click a binding and press the key you want. Escape cancels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur une assignation, puis appuyez sur la touche voulue. Échap annule.</translation>
     </message>
     <message>
         <source>Bindings are stored as SDL scancode names, which are physical key
@@ -346,42 +352,52 @@ and it is the letter that gets written, Qt cannot see the position.
 Keys with no name, the Command and Menu keys, media keys, and anything
 your layout only produces with a modifier, are refused rather than
 guessed at.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les assignations sont enregistrées sous forme de noms de scancodes SDL,
+qui désignent des positions physiques de touches et non des lettres. Sur
+un clavier QWERTY américain ou britannique, la touche pressée est celle
+qui est enregistrée. En AZERTY ou en Dvorak, la position et la lettre
+diffèrent, et c&apos;est la lettre qui est écrite&#xa0;: Qt ne voit pas la position.
+
+Les touches sans nom, les touches Commande et Menu, les touches
+multimédia et tout ce que votre clavier ne produit qu&apos;avec une touche
+de modification sont refusées plutôt que devinées.</translation>
     </message>
     <message>
         <source>Click, then press the key for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez, puis appuyez sur la touche voulue pour %1.</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>controller group, then the button in it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Reset Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le clavier</translation>
     </message>
     <message>
         <source>Extract Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraire les fichiers</translation>
     </message>
     <message>
         <source>Extracting the game&apos;s files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction des fichiers du jeu…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Extracting the game&apos;s files… %1 of %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction des fichiers du jeu… %1 sur %2 Mo</translation>
     </message>
     <message>
         <source>The game&apos;s files could not be extracted, and nothing was left behind.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers du jeu n&apos;ont pas pu être extraits&#xa0;; aucun fichier partiel n&apos;a été laissé.
+
+%1</translation>
     </message>
     <message>
         <source>The game&apos;s files are in:
@@ -389,7 +405,11 @@ guessed at.</source>
 %1
 
 The game now uses that folder, so the image can be moved or deleted. The change is kept when you save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers du jeu se trouvent dans&#xa0;:
+
+%1
+
+Le jeu utilise désormais ce dossier&#xa0;: l&apos;image disque peut donc être déplacée ou supprimée. Ce changement sera conservé à l&apos;enregistrement.</translation>
     </message>
     <message>
         <source>This disc has already been extracted to:
@@ -397,15 +417,19 @@ The game now uses that folder, so the image can be moved or deleted. The change 
 %1
 
 Use that folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce disque a déjà été extrait dans&#xa0;:
+
+%1
+
+Utiliser ce dossier&#xa0;?</translation>
     </message>
     <message>
         <source>Use It</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser</translation>
     </message>
     <message>
         <source>%1 already exists, and it is not an extraction of this disc. Extracting only ever makes a new folder, so choose another place.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà et ne provient pas de l&apos;extraction de ce disque. L&apos;extraction crée toujours un nouveau dossier&#xa0;: choisissez un autre emplacement.</translation>
     </message>
     <message>
         <source>Copy the game&apos;s files out of the disc image into this folder?
@@ -413,183 +437,187 @@ Use that folder?</source>
 %1
 
 They take %2 MB. The image itself is not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les fichiers du jeu de l&apos;image disque vers ce dossier&#xa0;?
+
+%1
+
+Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</translation>
     </message>
     <message>
         <source>Extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraire</translation>
     </message>
     <message>
         <source>Choose Another Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un autre dossier…</translation>
     </message>
     <message>
         <source>Choose where to put the game&apos;s files</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir où placer les fichiers du jeu</translation>
     </message>
     <message>
         <source>Pellmell Kickabout (Europe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellmell Kickabout (Europe)</translation>
     </message>
     <message>
         <source>Pellmell Derby (Japan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellmell Derby (Japon)</translation>
     </message>
     <message>
         <source>Pellmell Derby (USA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellmell Derby (États-Unis)</translation>
     </message>
     <message>
         <source>Game files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers du jeu</translation>
     </message>
     <message>
         <source>Found automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecté automatiquement</translation>
     </message>
     <message>
         <source>Disc Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Image…</translation>
     </message>
     <message>
         <source>Play straight from your disc image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer directement depuis votre image disque.</translation>
     </message>
     <message>
         <source>Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier…</translation>
     </message>
     <message>
         <source>Use a folder of files already extracted from the disc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser un dossier de fichiers déjà extraits du disque.</translation>
     </message>
     <message>
         <source>Extract Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraire les fichiers…</translation>
     </message>
     <message>
         <source>Optional. The game plays from the image as it is; extracting copies its files into a folder, so the image can be put away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Facultatif. Le jeu fonctionne directement depuis l&apos;image disque&#xa0;; l&apos;extraction copie ses fichiers dans un dossier, pour que vous puissiez ranger l&apos;image.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>The menu opens as soon as the game starts. F1 opens and closes it while you play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le menu s&apos;ouvre dès le lancement du jeu. F1 l&apos;ouvre et le ferme en cours de partie.</translation>
     </message>
     <message>
         <source>✗ There is no game disc beside the game, and it cannot start without one. Choose your disc image.</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Aucun disque n&apos;a été trouvé à côté du jeu, qui ne peut pas démarrer sans. Choisissez votre image disque.</translation>
     </message>
     <message>
         <source>The game will use %1, which is beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu utilisera %1, qui se trouve à côté de lui.</translation>
     </message>
     <message>
         <source>✓ %1, from a disc image (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ %1, image disque (%2).</translation>
     </message>
     <message>
         <source>✓ This is the right folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ C&apos;est le bon dossier.</translation>
     </message>
     <message>
         <source>✓ %1, from an extracted disc.</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ %1, fichiers extraits du disque.</translation>
     </message>
     <message>
         <source>✗ One level too high: the files folder inside this one is the one to choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Un niveau trop haut&#xa0;: choisissez le dossier «&#xa0;files&#xa0;» qu&apos;il contient.</translation>
     </message>
     <message>
         <source>✗ No game files here. Look for the folder with common.ini in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Aucun fichier du jeu ici. Cherchez le dossier qui contient common.ini.</translation>
     </message>
     <message>
         <source>✗ There is no such file or folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Ce fichier ou dossier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Read by the European and Japanese releases.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pris en compte par les versions européenne et japonaise.</translation>
     </message>
     <message>
         <source>This copy is the European release, so this applies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette copie est la version européenne&#xa0;: ce réglage s&apos;applique.</translation>
     </message>
     <message>
         <source>This copy is the Japanese release, so this applies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette copie est la version japonaise&#xa0;: ce réglage s&apos;applique.</translation>
     </message>
     <message>
         <source>This copy is the %1 release, which has one language of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette copie est la version %1, qui n&apos;existe qu&apos;en une seule langue.</translation>
     </message>
     <message>
         <source>American</source>
-        <translation type="unfinished"></translation>
+        <translation>américaine</translation>
     </message>
     <message>
         <source>GameCube disc images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images disque GameCube (%1)</translation>
     </message>
     <message>
         <source>ISO or GCM image, NKit included (*.iso *.gcm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image ISO ou GCM, NKit compris (*.iso *.gcm)</translation>
     </message>
     <message>
         <source>Compressed ISO (*.ciso)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO compressée (*.ciso)</translation>
     </message>
     <message>
         <source>Dolphin GCZ (*.gcz)</source>
-        <translation type="unfinished"></translation>
+        <translation>GCZ de Dolphin (*.gcz)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Choose your Pellmell Derby disc image</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir l&apos;image disque de Pellmell Derby</translation>
     </message>
     <message>
         <source>Choose the folder holding the game&apos;s files</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier contenant les fichiers du jeu</translation>
     </message>
     <message>
         <source>%1: 1 texture</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: 1 texture</translation>
     </message>
     <message>
         <source>%1: %2 textures</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 textures</translation>
     </message>
     <message>
         <source>Texture packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Packs de textures</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
     <message>
         <source>No packs yet. Each pack goes in a folder of its own in the textures folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun pack pour l&apos;instant. Chaque pack se place dans un sous-dossier du dossier des textures.</translation>
     </message>
     <message>
         <source>All packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les packs</translation>
     </message>
     <message>
         <source>%1 (not found)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (introuvable)</translation>
     </message>
     <message>
         <source>Could not create %1.</source>
-        <translation type="unfinished">Impossible de créer %1.</translation>
+        <translation>Impossible de créer %1.</translation>
     </message>
 </context>
 <context>
@@ -652,7 +680,7 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>Caps the frame rate. Lower it to reduce heat, fan noise and power draw on a laptop.</source>
-        <translation>Plafonne la fréquence d&apos;images. Baissez-la pour réduire la chauffe, le bruit du ventilateur et la consommation sur un portable.</translation>
+        <translation>Plafonne le nombre d&apos;images par seconde. Baissez-le pour réduire la chauffe, le bruit du ventilateur et la consommation d&apos;un portable.</translation>
     </message>
     <message>
         <source>Vertical sync</source>
@@ -664,7 +692,7 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>On (steadiest)</source>
-        <translation>Activé (image la plus stable)</translation>
+        <translation>Activé (plus stable)</translation>
     </message>
     <message>
         <source>Relaxed (more responsive)</source>
@@ -676,7 +704,7 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>The aspect ratio the game renders for. Leave it following the window unless the image looks stretched.</source>
-        <translation>Le format d&apos;image pour lequel le jeu effectue son rendu. Laissez-le suivre la fenêtre, sauf si l&apos;image semble étirée.</translation>
+        <translation>Le format d&apos;image du rendu du jeu. Laissez-le suivre la fenêtre, sauf si l&apos;image semble étirée.</translation>
     </message>
     <message>
         <source>Graphics API</source>
@@ -716,7 +744,7 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>Whether the game starts fullscreen. F11 toggles it at any time, so this only sets the initial state.</source>
-        <translation>Indique si le jeu démarre en plein écran. F11 bascule à tout moment&#xa0;: ce réglage ne fixe donc que l&apos;état initial.</translation>
+        <translation>Indique si le jeu démarre en plein écran. F11 permet de basculer à tout moment&#xa0;: ce réglage ne fixe donc que l&apos;état de départ.</translation>
     </message>
     <message>
         <source>Automatic (fullscreen in Steam&apos;s Game Mode)</source>
@@ -736,7 +764,7 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>Suspends the game when the window loses focus, rather than letting it run in the background.</source>
-        <translation>Suspend le jeu quand sa fenêtre perd le focus, au lieu de le laisser tourner en arrière-plan.</translation>
+        <translation>Met le jeu en pause quand sa fenêtre n&apos;est plus active, au lieu de le laisser tourner en arrière-plan.</translation>
     </message>
     <message>
         <source>Game disc</source>
@@ -772,7 +800,7 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>Save the game&apos;s textures as it loads them</source>
-        <translation>Enregistrer les textures du jeu à leur chargement</translation>
+        <translation>Enregistrer les textures chargées</translation>
     </message>
     <message>
         <source>Saves each texture as a picture. An edited copy that keeps its file name and proportions replaces the original when put in a pack.</source>
@@ -824,7 +852,7 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>Makes every stadium, team and cup mode available without earning them first.</source>
-        <translation>Rend disponibles tous les stades, équipes et modes coupe sans avoir à les débloquer d&apos;abord.</translation>
+        <translation>Rend disponibles tous les stades, équipes et modes coupe sans avoir à les débloquer.</translation>
     </message>
     <message>
         <source>Discord (Rich Presence)</source>
@@ -860,7 +888,7 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>Installs the keyboard as a controller. Turn it off to free the keys if you only play on a pad.</source>
-        <translation>Installe le clavier comme manette. Désactivez-le pour libérer les touches si vous ne jouez qu&apos;à la manette.</translation>
+        <translation>Utilise le clavier comme une manette. Désactivez cette option pour libérer les touches si vous ne jouez qu&apos;à la manette.</translation>
     </message>
     <message>
         <source>Button prompts</source>
@@ -868,7 +896,7 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>Show the controls bound on the active device, or choose a controller style.</source>
-        <translation>Afficher les commandes attribuées sur l&apos;appareil actif, ou choisir un style de manette.</translation>
+        <translation>Affiche les assignations de l&apos;appareil utilisé, ou les icônes du style de manette choisi.</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -916,7 +944,7 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>How far a stick must travel before input registers. Raise it if a worn stick drifts at rest.</source>
-        <translation>La course qu&apos;un stick doit parcourir avant que l&apos;entrée soit prise en compte. Augmentez-la si un stick usé dérive au repos.</translation>
+        <translation>La course qu&apos;un stick doit parcourir avant que le mouvement soit pris en compte. Augmentez-la si un stick usé dérive au repos.</translation>
     </message>
     <message>
         <source>Trigger point</source>
@@ -928,7 +956,7 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>Rumble</source>
-        <translation>Vibration</translation>
+        <translation>Vibrations</translation>
     </message>
     <message>
         <source>Vibrate the controller</source>
@@ -936,7 +964,7 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>Force feedback on tackles, saves and goals.</source>
-        <translation>Retour de force lors des tacles, des arrêts et des buts.</translation>
+        <translation>Vibrations lors des tacles, des arrêts et des buts.</translation>
     </message>
     <message>
         <source>Rumble strength</source>
@@ -944,7 +972,7 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>Force feedback intensity, from a faint buzz to the full motor.</source>
-        <translation>Intensité du retour de force, d&apos;un léger bourdonnement à la pleine puissance du moteur.</translation>
+        <translation>Intensité des vibrations, d&apos;un léger frémissement à la pleine puissance du moteur.</translation>
     </message>
     <message>
         <source>Sound</source>
@@ -952,11 +980,11 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>Play music and sound effects</source>
-        <translation>Jouer la musique et les effets sonores</translation>
+        <translation>Activer la musique et les effets sonores</translation>
     </message>
     <message>
         <source>Music and sound effects. On by default.</source>
-        <translation>Musique et effets sonores. Activé par défaut.</translation>
+        <translation>Musique et effets sonores. Activés par défaut.</translation>
     </message>
     <message>
         <source>Diagnostics</source>
@@ -968,7 +996,7 @@ They take %2 MB. The image itself is not changed.</source>
     </message>
     <message>
         <source>Writes a diagnostic report on the mixer when the game exits, to attach to a bug report.</source>
-        <translation>Écrit un rapport de diagnostic du mixeur à la fermeture du jeu, à joindre à un rapport de bug.</translation>
+        <translation>Écrit un rapport de diagnostic sur le mixeur audio à la fermeture du jeu, à joindre à un rapport de bug.</translation>
     </message>
     <message>
         <source>Face buttons</source>
