@@ -90,6 +90,7 @@ private slots:
     void placement_data();
     void placement();
     void technicalLinkSwapsInFullText();
+    void longTextWidensBeforeItFallsOffTheBottom();
     void otherLinkChangesNothing();
     void realClickOnLinkKeepsPanelOpen();
     void escapeClosesAndIsConsumed();
@@ -254,6 +255,27 @@ void TestInfoButton::placement()
         QCOMPARE(p.y() + p.height(), b.y() - 4);
     else
         QCOMPARE(p.y(), 8);
+}
+
+void TestInfoButton::longTextWidensBeforeItFallsOffTheBottom()
+{
+    // A help text as long as a translated one with its details open, in a
+    // 640 x 480 window.
+    QWidget window;
+    window.resize(640, 480);
+    QString text;
+    for (int i = 0; i < 56; ++i)
+        text += QStringLiteral("Ein ziemlich langer Satz der Hilfe, der umbricht. ");
+    auto *button = new InfoButton(text, text, &window);
+    button->resize(button->sizeHint());
+    button->move(560, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    button->showPanel();
+    QFrame *panel = window.findChild<QFrame *>(QStringLiteral("helpPanel"));
+    QVERIFY(panel && panel->isVisible());
+    QVERIFY2(panel->geometry().bottom() < window.height(), qPrintable(QString::number(panel->height())));
+    QVERIFY(panel->x() >= 8 && panel->geometry().right() < window.width() - 7);
 }
 
 void TestInfoButton::technicalLinkSwapsInFullText()

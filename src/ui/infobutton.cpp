@@ -128,10 +128,19 @@ void HelpPanel::place(InfoButton *button)
     const QPoint b = parent->mapFromGlobal(button->mapToGlobal(QPoint(0, 0)));
     const int bw = button->width();
     const int bh = button->height();
-    const int pw = width();
-    const int ph = height();
     const int PW = parent->width();
     const int PH = parent->height();
+    // A long text (a longer language, the technical details) in a small
+    // window: widen the panel before any of its lines falls off the bottom.
+    if (label && height() > PH - 16) {
+        const int room = PW - 16 - (width() - label->width());
+        if (label->width() < room) {
+            label->setFixedWidth(room);
+            adjustSize();
+        }
+    }
+    const int pw = width();
+    const int ph = height();
 
     // Right edge a little beyond the button's, kept 8 pixels inside the window.
     int x = b.x() + bw - pw + 8;

@@ -65,8 +65,8 @@ QWidget *MainWindow::buildKeyboardPage()
         button->setBinding(b.defaultValue);
         const QString label = Schema::bindingLabel(b.label);
         button->setToolTip(tr("Click, then press the key for %1.").arg(label));
-        //: controller group, then the button in it
-        button->setAccessibleName(tr("%1, %2").arg(Schema::groupLabel(b.group), label));
+        button->setAccessibleName(
+            tr("%1, %2", "controller group, then the button in it").arg(Schema::groupLabel(b.group), label));
         forms.value(b.group)->addRow(label, button);
         keyButtons.append(button);
 
