@@ -3,6 +3,7 @@
 
 #include "discbuilder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,8 @@ const char usage[] =
     "  --size BYTES|full  disc size (default 4194304; full is 1459978240, written sparse)\n"
     "  --block-size N     CISO or GCZ block size (default 32768)\n"
     "  --raw-every N      GCZ: also store every N-th block uncompressed\n"
+    "  --movies MIB       add MIB MiB of zero-filled files (32 MiB each, sparse),\n"
+    "                     enough to watch an extraction's progress\n"
     "  --seeds DIR        write one small image of every kind into DIR\n";
 
 bool number(const char *text, unsigned long long *value)
@@ -80,6 +83,14 @@ int main(int argc, char **argv)
             if (!number(argv[++i], &n) || n > 0xFFFFFFFFull)
                 return fail(std::string("not a count: ") + argv[i]);
             gcz.rawEvery = uint32_t(n);
+        } else if (arg == "--movies" && hasValue) {
+            if (!number(argv[++i], &n) || n > 1392)
+                return fail(std::string("not a size in MiB up to 1392: ") + argv[i]);
+            for (unsigned long long done = 0, part = 0; done < n; done += 32, ++part) {
+                const uint64_t mib = std::min<unsigned long long>(32, n - done);
+                disc.files.push_back({"movies/part" + std::to_string(part) + ".thp", "", mib << 20, Fill::Zero,
+                                      uint32_t(40 + part), 0});
+            }
         } else if (arg == "--seeds" && hasValue) {
             seeds = argv[++i];
         } else if (!arg.empty() && arg[0] != '-' && output.empty()) {
