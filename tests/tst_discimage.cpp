@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QSet>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTemporaryDir>
@@ -244,6 +245,10 @@ private slots:
     void aFolderAppearingAtTheTargetIsKept();
     void leftoverWorkingFolderIsReplaced();
     void leftoverLinkIsNotFollowed();
+    void secondRunIntoTheSameFolderIsRefused_data();
+    void secondRunIntoTheSameFolderIsRefused();
+    void replacedWorkingFolderIsNotFollowed_data();
+    void replacedWorkingFolderIsNotFollowed();
     void relativeTargetIsTheCurrentFolders();
 
 private:
@@ -662,7 +667,9 @@ void TestDiscImage::extractedGameId()
 void TestDiscImage::extractMatchesTheDisc_data()
 {
     QTest::addColumn<QString>("kind");
-    for (const char *kind : { "plain", "nkit", "ciso", "gcz", "gcz-raw" })
+    // plain-read: the plain image copied by reads and writes, as where the
+    // file system refuses an in-kernel copy.
+    for (const char *kind : { "plain", "plain-read", "nkit", "ciso", "ciso-2m", "gcz", "gcz-raw", "gcz-16k" })
         QTest::newRow(kind) << QString::fromLatin1(kind);
 }
 
@@ -670,8 +677,12 @@ void TestDiscImage::extractMatchesTheDisc()
 {
     QFETCH(QString, kind);
     DiscBuilder::Disc disc = richDisc();
-    const QString path = image("rich." + kind, disc, kind);
+    const bool readWrite = kind == QLatin1String("plain-read");
+    const QString path = image("rich." + kind, disc, readWrite ? QStringLiteral("plain") : kind);
     disc.nkit = kind == QLatin1String("nkit");
+    if (readWrite)
+        qputenv("PELLMELL_EXTRACT_NO_COPY_RANGE", "1");
+    const auto restore = qScopeGuard([] { qunsetenv("PELLMELL_EXTRACT_NO_COPY_RANGE"); });
     const DiscBuilder::Image built(disc);
 
     // The parent folders do not exist yet either.
@@ -944,16 +955,23 @@ void TestDiscImage::notEnoughFreeSpace()
 
 void TestDiscImage::cancel_data()
 {
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("when");
-    for (const char *when : { "before the first chunk", "in the middle", "before the last chunk", "after the last chunk" })
-        QTest::newRow(when) << QString::fromLatin1(when);
+    // The plain image is copied in the kernel; a GCZ is decoded ahead on
+    // other threads, which must stop too.
+    for (const char *kind : { "plain", "gcz" }) {
+        for (const char *when :
+             { "before the first chunk", "in the middle", "before the last chunk", "after the last chunk" })
+            QTest::addRow("%s, %s", kind, when) << QString::fromLatin1(kind) << QString::fromLatin1(when);
+    }
 }
 
 void TestDiscImage::cancel()
 {
+    QFETCH(QString, kind);
     QFETCH(QString, when);
     const DiscBuilder::Disc disc = richDisc();
-    const QString path = image("rich.plain", disc);
+    const QString path = image("rich." + kind, disc, kind);
     const int chunks = int(chunkCount(DiscBuilder::Image(disc)));
     // The flag is raised in the progress call of this chunk, so the check
     // before the next one sees it; 0 raises it before the run.
@@ -1032,6 +1050,96 @@ void TestDiscImage::leftoverLinkIsNotFollowed()
     QCOMPARE(readFile(dir + "/precious/keep.txt"), QByteArray("keep"));
     QVERIFY(!QFileInfo(DiscImage::workingDir(target)).isSymLink());
     QVERIFY(QFileInfo::exists(target + "/sys/fst.bin"));
+}
+
+void TestDiscImage::secondRunIntoTheSameFolderIsRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : { "plain", "gcz" })
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+void TestDiscImage::secondRunIntoTheSameFolderIsRefused()
+{
+    // The second run starts while the first is half way; a lock is held per
+    // open folder, so this holds between processes as well as here.
+    QFETCH(QString, kind);
+    const DiscBuilder::Disc disc = richDisc();
+    const QString path = image("rich." + kind, disc, kind);
+    const QString dir = caseDir(QStringLiteral("twice"));
+    const QString target = dir + "/GZ8E01";
+    Run second;
+    const Run first = extractWith(path, target, [&](int call, std::atomic<bool> &) {
+        if (call == 2)
+            second = extractWith(path, target);
+    });
+    QCOMPARE(second.result, DiscImage::Failed);
+    QCOMPARE(second.error, "Another extraction into " + QDir::toNativeSeparators(target)
+                               + " is running. Wait for it to finish, or choose another folder.");
+    QVERIFY(second.calls.isEmpty());
+    QCOMPARE(first.result, DiscImage::Done);
+    const DiscBuilder::Image built(disc);
+    for (const DiscBuilder::Placed &e : built.entries()) {
+        if (!e.isDir)
+            QVERIFY2(readFile(target + "/files/" + QString::fromStdString(e.path))
+                         == QByteArray::fromStdString(built.read(e.offset, size_t(e.size))),
+                     e.path.c_str());
+    }
+    QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{ "GZ8E01" });
+}
+
+void TestDiscImage::replacedWorkingFolderIsNotFollowed_data()
+{
+    QTest::addColumn<bool>("link"); // a link to another folder, or another folder
+    QTest::addColumn<bool>("cancelled");
+    QTest::newRow("a link, then a cancel") << true << true;
+    QTest::newRow("a link, then the end of the copy") << true << false;
+    QTest::newRow("another folder, then a cancel") << false << true;
+    QTest::newRow("another folder, then the end of the copy") << false << false;
+}
+
+void TestDiscImage::replacedWorkingFolderIsNotFollowed()
+{
+    QFETCH(bool, link);
+    QFETCH(bool, cancelled);
+    const QString dir = caseDir(QStringLiteral("swapped"));
+    const QString target = dir + "/GZ8E01";
+    const QString work = DiscImage::workingDir(target);
+    QVERIFY(QDir().mkpath(dir + "/precious"));
+    QFile keep(dir + "/precious/keep.txt");
+    QVERIFY(keep.open(QIODevice::WriteOnly) && keep.write("keep") == 4);
+    keep.close();
+
+    const Run run = extractWith(image("rich.plain", richDisc()), target, [&](int call, std::atomic<bool> &cancel) {
+        if (call != 3)
+            return;
+        QVERIFY(QDir().rename(work, dir + "/moved"));
+        if (link) {
+            QVERIFY(QFile::link(dir + "/precious", work));
+        } else {
+            QVERIFY(QDir().mkpath(work + "/sys"));
+            QFile theirs(work + "/sys/theirs.txt");
+            QVERIFY(theirs.open(QIODevice::WriteOnly) && theirs.write("theirs") == 6);
+        }
+        cancel = cancelled;
+    });
+    const QString left = "Something else took the place of the working folder " + QDir::toNativeSeparators(work)
+        + " during the extraction; it was left as it is.";
+    if (cancelled) {
+        QCOMPARE(run.result, DiscImage::Cancelled);
+        QCOMPARE(run.error, left);
+    } else {
+        QCOMPARE(run.result, DiscImage::Failed);
+        QCOMPARE(run.error, "Could not move the extracted files into " + QDir::toNativeSeparators(target) + ". " + left);
+    }
+    // What stands at the name is untouched, what this run wrote is gone from
+    // where it was moved, and nothing took the target's name.
+    QCOMPARE(tree(dir + "/precious"), QStringList{ "keep.txt" });
+    QCOMPARE(QFileInfo(work).isSymLink(), link);
+    if (!link)
+        QCOMPARE(tree(work), (QStringList{ "sys", "sys/theirs.txt" }));
+    QCOMPARE(tree(dir + "/moved"), QStringList());
+    QVERIFY(!QFileInfo(target).exists() && !QFileInfo(target).isSymLink());
 }
 
 void TestDiscImage::relativeTargetIsTheCurrentFolders()
