@@ -30,7 +30,7 @@ constexpr qint64 ChunkSize = 4194304;
 // times slower to fill once the machine has been idle for a moment.
 constexpr size_t PieceSize = 256 * 1024;
 // What the readers decode ahead of the writer: slots of one segment each.
-constexpr quint64 SegmentSize = 2u << 20;
+constexpr quint64 SegmentSize = 1u << 20;
 constexpr int SegmentSlots = 4;
 constexpr quint32 BootSize = 1088;
 constexpr quint32 Bi2Size = 8192;
@@ -179,12 +179,12 @@ public:
                 }
                 continue;
             }
-            if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            // A file system without locks (some network and FUSE ones) still
+            // gets its extraction, only without this protection.
+            if (flock(fd, LOCK_EX | LOCK_NB) != 0 && errno != ENOLCK && errno != EOPNOTSUPP && errno != EINVAL) {
                 const int code = errno;
                 close(fd);
-                if (code == EWOULDBLOCK)
-                    return Busy;
-                return Broken;
+                return code == EWOULDBLOCK ? Busy : Broken;
             }
             struct stat st;
             if (fstat(fd, &st) != 0) {
