@@ -40,14 +40,12 @@ constexpr int DolSections = 18;
 constexpr quint64 MaxApploader = 16777216;
 constexpr quint64 MaxProgram = 67108864;
 
-// One system area of the disc, or one entry of its file table, in the order
-// they are written.
-struct Item
+// One system area of the disc, copied to a file of its own under sys/.
+struct Piece
 {
-    QString name; // relative to the working folder
+    QString name;
     quint64 offset = 0;
     quint64 size = 0;
-    bool isDir = false;
 };
 
 struct DiscCloser
@@ -283,21 +281,26 @@ private:
     ino_t m_ino = 0;
 };
 
-// Disc bytes decoded ahead of the writer: the items' data laid end to end as
-// one stream, cut into segments that reader threads fill in turn, each with a
-// disc handle of its own, while the extracting thread writes.
+// Disc bytes decoded ahead of the writer: the pieces' and files' data laid
+// end to end as one stream, cut into segments that reader threads fill in
+// turn, each with a disc handle of its own, while the extracting thread writes.
 class ReadAhead
 {
 public:
-    ReadAhead(const QString &image, const QList<Item> &items, int readers) : m_image(image)
+    ReadAhead(const QString &image, const QList<Piece> &pieces, const QList<DiscImage::Entry> &entries, int readers)
+        : m_image(image)
     {
         quint64 at = 0;
-        for (const Item &item : items) {
-            if (item.isDir || item.size == 0)
-                continue;
-            m_spans.push_back({ at, item.offset, item.size });
-            at += item.size;
-        }
+        auto add = [this, &at](quint64 offset, quint64 size) {
+            if (size > 0) {
+                m_spans.push_back({ at, offset, size });
+                at += size;
+            }
+        };
+        for (const Piece &piece : pieces)
+            add(piece.offset, piece.size);
+        for (const DiscImage::Entry &entry : entries)
+            add(entry.offset, entry.isDir ? 0 : entry.size);
         m_length = at;
         m_segments = (m_length + SegmentSize - 1) / SegmentSize;
         m_buffers = std::make_unique<char[]>(SegmentSize * SegmentSlots);
@@ -448,9 +451,9 @@ private:
     std::vector<std::thread> m_threads;
 };
 
-// What every item of one extraction shares. A plain image is copied from its
-// own descriptor, disc offsets being file offsets there; the containers go
-// through the read-ahead.
+// What every piece and file of one extraction shares. A plain image is copied
+// from its own descriptor, disc offsets being file offsets there; the
+// containers go through the read-ahead.
 struct CopyState
 {
     WorkFolder &work;
@@ -553,17 +556,17 @@ qint64 copyStream(CopyState &s, int fd, quint64 len, bool *writeError)
     return moved;
 }
 
-DiscImage::ExtractResult copyItem(CopyState &s, const Item &item)
+DiscImage::ExtractResult copyPiece(CopyState &s, const QString &name, quint64 offset, quint64 size)
 {
     // O_EXCL: a name the table lists twice fails here instead of overwriting;
     // created through the held folder, never through a name that was swapped.
-    const QByteArray rel = QFile::encodeName(item.name);
+    const QByteArray rel = QFile::encodeName(name);
     const int fd = openat(s.work.fd(), rel.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
-        failWrite(s, item.name, errno);
+        failWrite(s, name, errno);
         return DiscImage::Failed;
     }
-    quint64 remaining = item.size;
+    quint64 remaining = size;
     while (remaining > 0) {
         if (s.cancel.load()) {
             close(fd);
@@ -571,10 +574,10 @@ DiscImage::ExtractResult copyItem(CopyState &s, const Item &item)
         }
         const quint64 want = std::min<quint64>(remaining, quint64(ChunkSize));
         bool writeError = false;
-        const quint64 at = item.offset + item.size - remaining;
+        const quint64 at = offset + size - remaining;
         const qint64 got = s.readAhead ? copyStream(s, fd, want, &writeError) : copyPlain(s, fd, at, want, &writeError);
         if (got < 0 && writeError) {
-            failWrite(s, item.name, errno);
+            failWrite(s, name, errno);
             close(fd);
             return DiscImage::Failed;
         }
@@ -583,7 +586,7 @@ DiscImage::ExtractResult copyItem(CopyState &s, const Item &item)
             return DiscImage::Failed;
         }
         if (got == 0) {
-            s.error = DiscImage::tr("The image ends before the end of %1. It is truncated or damaged.").arg(item.name);
+            s.error = DiscImage::tr("The image ends before the end of %1. It is truncated or damaged.").arg(name);
             close(fd);
             return DiscImage::Failed;
         }
@@ -595,7 +598,7 @@ DiscImage::ExtractResult copyItem(CopyState &s, const Item &item)
     // Closing can report what the writes did not (a network file system's
     // delayed write error).
     if (close(fd) != 0 && errno != EINTR) {
-        failWrite(s, item.name, errno);
+        failWrite(s, name, errno);
         return DiscImage::Failed;
     }
     return DiscImage::Done;
@@ -618,18 +621,24 @@ bool makeFolders(int dirFd, const QByteArray &rel)
     return true;
 }
 
-DiscImage::ExtractResult copyAll(CopyState &s, const QList<Item> &items)
+DiscImage::ExtractResult copyAll(CopyState &s, const QList<Piece> &pieces, const QList<DiscImage::Entry> &entries)
 {
-    for (const Item &item : items) {
-        if (item.isDir) {
-            if (!makeFolders(s.work.fd(), QFile::encodeName(item.name))) {
+    for (const Piece &piece : pieces) {
+        const DiscImage::ExtractResult result = copyPiece(s, piece.name, piece.offset, piece.size);
+        if (result != DiscImage::Done)
+            return result;
+    }
+    for (const DiscImage::Entry &entry : entries) {
+        const QString name = QLatin1String("files/") + QString::fromLatin1(entry.path);
+        if (entry.isDir) {
+            if (!makeFolders(s.work.fd(), QFile::encodeName(name))) {
                 s.error = DiscImage::tr("Could not create %1.")
-                              .arg(QDir::toNativeSeparators(s.work.path() + QLatin1Char('/') + item.name));
+                              .arg(QDir::toNativeSeparators(s.work.path() + QLatin1Char('/') + name));
                 return DiscImage::Failed;
             }
             continue;
         }
-        const DiscImage::ExtractResult result = copyItem(s, item);
+        const DiscImage::ExtractResult result = copyPiece(s, name, entry.offset, entry.size);
         if (result != DiscImage::Done)
             return result;
     }
@@ -701,7 +710,7 @@ DiscImage::ExtractResult DiscImage::extract(const QString &image, const QString 
                             .arg(QString::fromLatin1(entry.path)));
     }
 
-    QList<Item> items{
+    const QList<Piece> pieces{
         { QStringLiteral("sys/boot.bin"), 0, BootSize },
         { QStringLiteral("sys/bi2.bin"), BootSize, Bi2Size },
         { QStringLiteral("sys/apploader.img"), ApploaderAt, apploaderSize },
@@ -709,13 +718,8 @@ DiscImage::ExtractResult DiscImage::extract(const QString &image, const QString 
         { QStringLiteral("sys/fst.bin"), fstOffset, fstSize },
     };
     qint64 total = info.totalBytes;
-    for (const Item &item : items)
-        total += qint64(item.size);
-    items.reserve(items.size() + entries.size());
-    for (const Entry &entry : entries)
-        items.append({ QLatin1String("files/") + QString::fromLatin1(entry.path), entry.offset, entry.size, entry.isDir });
-    entries.clear();
-    entries.squeeze();
+    for (const Piece &piece : pieces)
+        total += qint64(piece.size);
 
     const QString parent = QFileInfo(target).path();
     if (!QDir().mkpath(parent))
@@ -778,10 +782,10 @@ DiscImage::ExtractResult DiscImage::extract(const QString &image, const QString 
     } else {
         // Decoding GCZ blocks is the slow part, and its blocks stand alone, so
         // two readers decode while this thread writes.
-        readAhead = std::make_unique<ReadAhead>(image, items, format == "GCZ" ? 2 : 1);
+        readAhead = std::make_unique<ReadAhead>(image, pieces, entries, format == "GCZ" ? 2 : 1);
         state.readAhead = readAhead.get();
     }
-    ExtractResult result = copyAll(state, items);
+    ExtractResult result = copyAll(state, pieces, entries);
     readAhead.reset();
     if (state.imageFd >= 0)
         ::close(state.imageFd);
