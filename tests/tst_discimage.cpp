@@ -26,8 +26,8 @@ using DiscBuilder::Fill;
 constexpr qint64 MiB = 1024 * 1024;
 
 // The demo disc grown into everything an extraction meets: folders nested
-// five deep, an empty folder, empty files, a file of several 4 MiB chunks and
-// noise that deflate cannot shrink.
+// five deep, an empty folder, empty files, a file of several 4 MiB chunks,
+// noise that deflate cannot shrink, and zeros a CISO does not store.
 DiscBuilder::Disc richDisc()
 {
     DiscBuilder::Disc d = DiscBuilder::demoDisc();
@@ -35,6 +35,7 @@ DiscBuilder::Disc richDisc()
     d.files.push_back({ "menu/empty.txt", "", 0, Fill::Text, 1, 0 });
     d.files.push_back({ "deep/er/and/deeper/still/leaf.bin", "", 5000, Fill::Random, 11, 0 });
     d.files.push_back({ "movies/intro.thp", "", 9 * MiB + 123, Fill::Random, 12, 0 });
+    d.files.push_back({ "movies/blank.thp", "", 3 * 32768 + 100, Fill::Zero, 1, 0 });
     d.files.push_back({ "zz/last.bin", "", 70000, Fill::Text, 13, 0 });
     d.files.push_back({ "zz/empty.bin", "", 0, Fill::Text, 1, 0 });
     return d;
@@ -667,9 +668,9 @@ void TestDiscImage::extractedGameId()
 void TestDiscImage::extractMatchesTheDisc_data()
 {
     QTest::addColumn<QString>("kind");
-    // plain-read: the plain image copied by reads and writes, as where the
-    // file system refuses an in-kernel copy.
-    for (const char *kind : { "plain", "plain-read", "nkit", "ciso", "ciso-2m", "gcz", "gcz-raw", "gcz-16k" })
+    // -read: the image copied by reads and writes, as where the file system
+    // refuses an in-kernel copy.
+    for (const char *kind : { "plain", "plain-read", "nkit", "ciso", "ciso-read", "ciso-2m", "gcz", "gcz-raw", "gcz-16k" })
         QTest::newRow(kind) << QString::fromLatin1(kind);
 }
 
@@ -677,8 +678,9 @@ void TestDiscImage::extractMatchesTheDisc()
 {
     QFETCH(QString, kind);
     DiscBuilder::Disc disc = richDisc();
-    const bool readWrite = kind == QLatin1String("plain-read");
-    const QString path = image("rich." + kind, disc, readWrite ? QStringLiteral("plain") : kind);
+    const bool readWrite = kind.endsWith(QLatin1String("-read"));
+    const QString form = readWrite ? kind.chopped(5) : kind;
+    const QString path = image("rich." + form, disc, form);
     disc.nkit = kind == QLatin1String("nkit");
     if (readWrite)
         qputenv("PELLMELL_EXTRACT_NO_COPY_RANGE", "1");
@@ -959,7 +961,7 @@ void TestDiscImage::cancel_data()
     QTest::addColumn<QString>("when");
     // The plain image is copied in the kernel; a GCZ is decoded ahead on
     // other threads, which must stop too.
-    for (const char *kind : { "plain", "gcz" }) {
+    for (const char *kind : { "plain", "ciso", "gcz" }) {
         for (const char *when :
              { "before the first chunk", "in the middle", "before the last chunk", "after the last chunk" })
             QTest::addRow("%s, %s", kind, when) << QString::fromLatin1(kind) << QString::fromLatin1(when);

@@ -451,15 +451,46 @@ private:
     std::vector<std::thread> m_threads;
 };
 
-// What every piece and file of one extraction shares. A plain image is copied
-// from its own descriptor, disc offsets being file offsets there; the
-// containers go through the read-ahead.
+// Where a CISO stores each disc block: the ordinal of the stored block, or -1
+// for one that reads as zeros. Read again here, after the reader accepted the
+// same header, so that stored blocks can be copied inside the kernel.
+struct CisoMap
+{
+    quint64 blockSize = 0;
+    std::vector<qint32> ordinal;
+};
+
+constexpr quint64 CisoBlocks = 32760;
+constexpr quint64 CisoDataAt = 0x8000;
+
+bool readCisoMap(int fd, CisoMap *map)
+{
+    std::vector<uchar> head(8 + CisoBlocks);
+    if (pread(fd, head.data(), head.size(), 0) != ssize_t(head.size()) || std::memcmp(head.data(), "CISO", 4) != 0)
+        return false;
+    map->blockSize = quint64(head[4]) | quint64(head[5]) << 8 | quint64(head[6]) << 16 | quint64(head[7]) << 24;
+    if (map->blockSize < 2048 || map->blockSize > 67108864)
+        return false;
+    qint32 stored = 0;
+    map->ordinal.resize(CisoBlocks);
+    for (quint64 i = 0; i < CisoBlocks; ++i) {
+        if (head[8 + i] > 1)
+            return false;
+        map->ordinal[i] = head[8 + i] ? stored++ : -1;
+    }
+    return true;
+}
+
+// What every piece and file of one extraction shares. A plain image, and the
+// stored blocks of a CISO, are copied from the image's own descriptor; a GCZ
+// goes through the read-ahead.
 struct CopyState
 {
     WorkFolder &work;
     QString error;
     const std::atomic<bool> &cancel;
     int imageFd = -1;
+    CisoMap ciso;
     bool copyRange = true;
     ReadAhead *readAhead = nullptr;
     quint64 streamAt = 0;
@@ -494,10 +525,10 @@ bool writeAll(int fd, const char *data, size_t len)
     return true;
 }
 
-// Moves up to len bytes of the plain image at offset into fd. Returns the count
-// moved, short where the image ends, or -1 with errno set and *writeError
+// Moves len bytes of the image file at offset into fd. Returns the count
+// moved, short where the file ends, or -1 with errno set and *writeError
 // raised when writing failed.
-qint64 copyPlain(CopyState &s, int fd, quint64 offset, quint64 len, bool *writeError)
+qint64 copyRun(CopyState &s, int fd, quint64 offset, quint64 len, bool *writeError)
 {
     qint64 moved = 0;
 #ifdef __linux__
@@ -526,6 +557,50 @@ qint64 copyPlain(CopyState &s, int fd, quint64 offset, quint64 len, bool *writeE
             return -1;
         }
         moved += got;
+    }
+    return moved;
+}
+
+// Moves up to len disc bytes at offset into fd straight from the image file:
+// the same results as copyRun, short also where a CISO's map ends.
+qint64 copyDirect(CopyState &s, int fd, quint64 offset, quint64 len, bool *writeError)
+{
+    if (s.ciso.ordinal.empty())
+        return copyRun(s, fd, offset, len, writeError);
+    const quint64 bs = s.ciso.blockSize;
+    qint64 moved = 0;
+    while (quint64(moved) < len) {
+        const quint64 at = offset + quint64(moved);
+        quint64 block = at / bs;
+        if (block >= CisoBlocks)
+            break;
+        const qint32 first = s.ciso.ordinal[block];
+        // One run over the blocks that follow each other in the file too.
+        quint64 run = bs - at % bs;
+        while (quint64(moved) + run < len && ++block < CisoBlocks
+               && (first < 0 ? s.ciso.ordinal[block] < 0 : s.ciso.ordinal[block] == first + qint32(block - at / bs)))
+            run += bs;
+        run = std::min(run, len - quint64(moved));
+        qint64 got;
+        if (first < 0) {
+            std::memset(s.buffer.get(), 0, PieceSize);
+            for (quint64 left = run; left > 0;) {
+                const size_t n = size_t(std::min<quint64>(left, PieceSize));
+                if (!writeAll(fd, s.buffer.get(), n)) {
+                    *writeError = true;
+                    return -1;
+                }
+                left -= n;
+            }
+            got = qint64(run);
+        } else {
+            got = copyRun(s, fd, CisoDataAt + quint64(first) * bs + at % bs, run, writeError);
+            if (got < 0)
+                return -1;
+        }
+        moved += got;
+        if (quint64(got) < run)
+            break;
     }
     return moved;
 }
@@ -575,7 +650,7 @@ DiscImage::ExtractResult copyPiece(CopyState &s, const QString &name, quint64 of
         const quint64 want = std::min<quint64>(remaining, quint64(ChunkSize));
         bool writeError = false;
         const quint64 at = offset + size - remaining;
-        const qint64 got = s.readAhead ? copyStream(s, fd, want, &writeError) : copyPlain(s, fd, at, want, &writeError);
+        const qint64 got = s.readAhead ? copyStream(s, fd, want, &writeError) : copyDirect(s, fd, at, want, &writeError);
         if (got < 0 && writeError) {
             failWrite(s, name, errno);
             close(fd);
@@ -769,20 +844,24 @@ DiscImage::ExtractResult DiscImage::extract(const QString &image, const QString 
     if (!makeFolders(folder.fd(), "sys") || !makeFolders(folder.fd(), "files"))
         return failAndDiscard(workFailed);
 
-    CopyState state{ folder, QString(), cancel, -1, true, nullptr, 0, nullptr, 0, progress, total };
+    CopyState state{ folder, QString(), cancel, -1, CisoMap(), true, nullptr, 0, nullptr, 0, progress, total };
     std::unique_ptr<ReadAhead> readAhead;
     const QByteArray format = port_disc_format(disc.get());
     disc.reset();
-    if (format == "raw") {
+    if (format == "raw" || format == "CISO") {
         state.imageFd = ::open(QFile::encodeName(image).constData(), O_RDONLY | O_CLOEXEC);
         if (state.imageFd < 0)
             return failAndDiscard(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(image), errnoText(errno)));
+        if (format == "CISO" && !readCisoMap(state.imageFd, &state.ciso)) {
+            ::close(state.imageFd);
+            return failAndDiscard(tr("The image could not be read past its header."));
+        }
         state.buffer = std::make_unique<char[]>(PieceSize);
         state.copyRange = qEnvironmentVariableIsEmpty("PELLMELL_EXTRACT_NO_COPY_RANGE");
     } else {
         // Decoding GCZ blocks is the slow part, and its blocks stand alone, so
         // two readers decode while this thread writes.
-        readAhead = std::make_unique<ReadAhead>(image, pieces, entries, format == "GCZ" ? 2 : 1);
+        readAhead = std::make_unique<ReadAhead>(image, pieces, entries, 2);
         state.readAhead = readAhead.get();
     }
     ExtractResult result = copyAll(state, pieces, entries);
