@@ -850,8 +850,10 @@ DiscImage::ExtractResult DiscImage::extract(const QString &image, const QString 
     disc.reset();
     if (format == "raw" || format == "CISO") {
         state.imageFd = ::open(QFile::encodeName(image).constData(), O_RDONLY | O_CLOEXEC);
-        if (state.imageFd < 0)
-            return failAndDiscard(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(image), errnoText(errno)));
+        if (state.imageFd < 0) {
+            const QString why = errnoText(errno);
+            return failAndDiscard(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(image), why));
+        }
         if (format == "CISO" && !readCisoMap(state.imageFd, &state.ciso)) {
             ::close(state.imageFd);
             return failAndDiscard(tr("The image could not be read past its header."));
