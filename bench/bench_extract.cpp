@@ -1,27 +1,28 @@
-// Extracts a full-size synthetic disc and compares each figure with the
-// cheapest way to move the same bytes in the same run:
-//   plain: DiscImage::extract against cp -r of an extracted folder (the very
-//          files extraction writes), against cp of the image (both copy
-//          inside the kernel), and against dd bs=4M of the image (a copy
-//          through user space in chunks of the extraction's size, holes
-//          written out);
-//   GCZ:   DiscImage::extract against reading and inflating every block into
-//          memory, without writing anything.
-// Then the command line itself: the peak memory of --extract (from the
-// child's rusage) and the time of --inspect against --help.
-// Images are read once first so every timed run reads from the page cache;
-// written files are flushed (untimed) before each timed run, so no run pays
-// for another's writeback. Each figure is the best and the median of
-// several rounds (the MB/s are of the files' bytes).
+// Times the command line's --extract of full-size discs against the cheapest
+// ways to move or decode the same bytes, each run a separate process:
+//   plain image: against cp of the image, and cp -r of a folder extracted
+//                before the rounds (the very files extraction writes);
+//   CISO (2 MiB blocks): against cp of the plain image;
+//   GCZ (32 KiB blocks): against the GameCube emulator's own converter
+//                (dolphin-tool convert to ISO, when installed) and against
+//                inflating every block with zlib on one thread, writing
+//                nothing.
+// Two discs: the synthetic one of the tests (text-like and noise files), and
+// one whose files are slices of this machine's shared libraries.
+// Before every timed run the earlier outputs are removed, the disk is synced
+// and the machine left idle for a few seconds, which is the state a user
+// starts an extraction in; the contenders take turns within each round. Every
+// ratio is taken within a round and given as the min and median over the
+// rounds, with each contender's wall, user and system time and peak memory.
 //
-// usage: bench_extract [--rounds N] [--keep] [DIR]
+// usage: bench_extract [--rounds N] [--pause S] [--keep] [DIR]
 
 #include "disc/discimage.h"
 #include "baseline.h"
 #include "discbuilder.h"
 
 #include <QCoreApplication>
-#include <QDir>
+#include <QStandardPaths>
 
 #include <zlib.h>
 
@@ -31,7 +32,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,10 +49,12 @@ using namespace Baseline;
 namespace {
 
 constexpr uint32_t GczBlock = 32u << 10;
+constexpr uint32_t CisoBlock = 2u << 20;
 
 // Most of the disc is files, as on a real one: some text-like, some noise
-// that deflate cannot shrink, zero padding between.
-DiscBuilder::Disc benchDisc()
+// that deflate cannot shrink, zero padding between; or, with holes, files of
+// zeros to be filled in afterwards.
+DiscBuilder::Disc benchDisc(bool holes)
 {
     DiscBuilder::Disc d = DiscBuilder::demoDisc();
     d.size = DiscBuilder::FullDiscSize;
@@ -61,23 +64,26 @@ DiscBuilder::Disc benchDisc()
         DiscBuilder::File f;
         f.path = std::string(i % 3 == 0 ? "audio/stream" : "data/pack") + std::to_string(i) + ".bin";
         f.size = fileSize - uint64_t(i) * 4096;
-        f.fill = i % 5 < 2 ? DiscBuilder::Fill::Random : DiscBuilder::Fill::Text;
+        f.fill = holes ? DiscBuilder::Fill::Zero : i % 5 < 2 ? DiscBuilder::Fill::Random : DiscBuilder::Fill::Text;
         f.seed = uint32_t(100 + i);
         d.files.push_back(f);
     }
     return d;
 }
 
-double seconds(const std::function<void()> &run)
+struct Usage
 {
-    sync();
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    double wall = 0, user = 0, sys = 0;
+    double rssMiB = 0;
+};
+
+double seconds(const timeval &t)
+{
+    return double(t.tv_sec) + double(t.tv_usec) / 1e6;
 }
 
-// Runs a program and waits; its exit code, and its peak resident set in KiB.
-int spawn(const std::vector<std::string> &args, long *maxRssKiB = nullptr, bool quiet = true)
+// Runs a program and waits; its wall, user and system time and peak memory.
+Usage spawn(const std::vector<std::string> &args, bool mustSucceed = true)
 {
     std::vector<char *> argv;
     for (const std::string &a : args)
@@ -85,28 +91,25 @@ int spawn(const std::vector<std::string> &args, long *maxRssKiB = nullptr, bool 
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (quiet)
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
     pid_t pid;
     if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
         die("cannot start " + args[0]);
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid)
+    rusage r{};
+    if (wait4(pid, &status, 0, &r) != pid)
         die("lost " + args[0]);
-    if (maxRssKiB)
-        *maxRssKiB = usage.ru_maxrss;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-void extractOrDie(const std::string &image, const std::string &target)
-{
-    const std::atomic<bool> cancel{ false };
-    QString error;
-    if (DiscImage::extract(QString::fromStdString(image), QString::fromStdString(target), {}, cancel, &error)
-        != DiscImage::Done)
-        die(image + ": " + error.toStdString());
+    Usage u;
+    u.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    u.user = seconds(r.ru_utime);
+    u.sys = seconds(r.ru_stime);
+    u.rssMiB = double(r.ru_maxrss) / 1024;
+    if (mustSucceed && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+        die(args[0] + " " + (args.size() > 1 ? args[1] : "") + " failed");
+    return u;
 }
 
 void removeTree(const std::string &path)
@@ -115,144 +118,367 @@ void removeTree(const std::string &path)
     std::filesystem::remove_all(path, ec);
 }
 
+std::string loadAverage()
+{
+    FILE *f = std::fopen("/proc/loadavg", "r");
+    char line[128] = "?";
+    if (f) {
+        if (!std::fgets(line, sizeof line, f))
+            std::strcpy(line, "?");
+        std::fclose(f);
+    }
+    std::string s = line;
+    while (!s.empty() && s.back() == '\n')
+        s.pop_back();
+    return s;
+}
+
+// Feeds the bytes of this machine's shared libraries, one after another and
+// round again, to stand in for real game files.
+class LibraryBytes
+{
+public:
+    LibraryBytes()
+    {
+        for (const char *dir : { "/usr/lib/x86_64-linux-gnu", "/usr/lib/aarch64-linux-gnu", "/usr/lib", "/lib" }) {
+            std::error_code ec;
+            for (const auto &e : std::filesystem::directory_iterator(dir, ec)) {
+                const std::string name = e.path().filename().string();
+                if (e.is_regular_file(ec) && !e.is_symlink(ec) && name.find(".so") != std::string::npos
+                    && e.file_size(ec) > (64u << 10))
+                    m_files.push_back(e.path().string());
+            }
+            if (m_files.size() > 20)
+                break;
+        }
+        std::sort(m_files.begin(), m_files.end());
+        if (m_files.empty())
+            die("no shared libraries found to fill a disc with");
+    }
+
+    void read(uint8_t *dst, size_t len)
+    {
+        while (len > 0) {
+            if (!m_file) {
+                m_file = std::fopen(m_files[m_next++ % m_files.size()].c_str(), "rb");
+                if (!m_file)
+                    continue;
+            }
+            const size_t n = std::fread(dst, 1, len, m_file);
+            dst += n;
+            len -= n;
+            if (len > 0) {
+                std::fclose(m_file);
+                m_file = nullptr;
+            }
+        }
+    }
+
+    ~LibraryBytes()
+    {
+        if (m_file)
+            std::fclose(m_file);
+    }
+
+private:
+    std::vector<std::string> m_files;
+    size_t m_next = 0;
+    FILE *m_file = nullptr;
+};
+
+void writeAt(FILE *f, uint64_t at, const void *data, size_t len, const std::string &path)
+{
+    if (fseeko(f, off_t(at), SEEK_SET) != 0 || std::fwrite(data, 1, len, f) != len)
+        die(path + ": cannot write");
+}
+
+FILE *openOrDie(const std::string &path, const char *mode)
+{
+    FILE *f = std::fopen(path.c_str(), mode);
+    if (!f)
+        die(path + ": cannot open");
+    return f;
+}
+
+void putLe(std::vector<uint8_t> &b, size_t at, uint64_t v, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        b[at + size_t(i)] = uint8_t(v >> (8 * i));
+}
+
+// A CISO of the plain image: blocks with any byte set are stored.
+void writeCiso(const std::string &plain, const std::string &path)
+{
+    FILE *in = openOrDie(plain, "rb");
+    FILE *out = openOrDie(path, "wb");
+    std::vector<uint8_t> head(0x8000, 0);
+    std::memcpy(head.data(), "CISO", 4);
+    putLe(head, 4, CisoBlock, 4);
+    std::vector<uint8_t> block(CisoBlock);
+    uint64_t stored = 0;
+    for (size_t i = 0; i < 32760; ++i) {
+        const size_t n = std::fread(block.data(), 1, CisoBlock, in);
+        if (n == 0)
+            break;
+        std::fill(block.begin() + long(n), block.end(), 0);
+        if (i == 0 || std::any_of(block.begin(), block.end(), [](uint8_t b) { return b != 0; })) {
+            head[8 + i] = 1;
+            writeAt(out, 0x8000 + stored++ * CisoBlock, block.data(), CisoBlock, path);
+        }
+    }
+    writeAt(out, 0, head.data(), head.size(), path);
+    std::fclose(in);
+    if (std::fclose(out) != 0)
+        die(path + ": cannot write");
+}
+
+// A GCZ of the plain image, as the emulator writes one: zlib blocks, each
+// kept raw where deflate cannot shrink it, with Adler-32 checksums.
+void writeGcz(const std::string &plain, const std::string &path)
+{
+    FILE *in = openOrDie(plain, "rb");
+    FILE *out = openOrDie(path, "wb");
+    const uint64_t size = std::filesystem::file_size(plain);
+    const uint64_t blocks = (size + GczBlock - 1) / GczBlock;
+    const uint64_t dataStart = 32 + 12 * blocks;
+    std::vector<uint8_t> table(size_t(12 * blocks), 0);
+    std::vector<uint8_t> block(GczBlock), packed(compressBound(GczBlock));
+    uint64_t position = 0;
+    for (uint64_t i = 0; i < blocks; ++i) {
+        const size_t n = std::fread(block.data(), 1, GczBlock, in);
+        std::fill(block.begin() + long(n), block.end(), 0);
+        uLongf packedLen = uLongf(packed.size());
+        if (compress2(packed.data(), &packedLen, block.data(), GczBlock, 6) != Z_OK)
+            die("zlib could not compress a block");
+        const bool raw = packedLen >= GczBlock;
+        const uint8_t *stored = raw ? block.data() : packed.data();
+        const size_t storedLen = raw ? GczBlock : size_t(packedLen);
+        putLe(table, size_t(8 * i), position | (raw ? 1ull << 63 : 0), 8);
+        putLe(table, size_t(8 * blocks + 4 * i), adler32(adler32(0, nullptr, 0), stored, uInt(storedLen)), 4);
+        writeAt(out, dataStart + position, stored, storedLen, path);
+        position += storedLen;
+    }
+    std::vector<uint8_t> head(32, 0);
+    putLe(head, 0, 0xB10BC001, 4);
+    putLe(head, 8, position, 8);
+    putLe(head, 16, size, 8);
+    putLe(head, 24, GczBlock, 4);
+    putLe(head, 28, blocks, 4);
+    writeAt(out, 0, head.data(), head.size(), path);
+    writeAt(out, 32, table.data(), table.size(), path);
+    std::fclose(in);
+    if (std::fclose(out) != 0)
+        die(path + ": cannot write");
+}
+
+// The plain image of a disc; with libraries, every file's bytes come from the
+// machine's shared libraries instead of the builder's fill.
+void writePlain(bool libraries, const std::string &path)
+{
+    const DiscBuilder::Image used(benchDisc(libraries));
+    if (!used.isValid())
+        die(used.error());
+    std::string error;
+    if (!DiscBuilder::writePlain(used, path, &error))
+        die(error);
+    if (!libraries)
+        return;
+    FILE *f = openOrDie(path, "r+b");
+    LibraryBytes bytes;
+    std::vector<uint8_t> buf(Chunk);
+    for (const DiscBuilder::Placed &e : used.entries()) {
+        for (uint64_t done = 0; done < e.size;) {
+            const size_t n = size_t(std::min<uint64_t>(Chunk, e.size - done));
+            bytes.read(buf.data(), n);
+            writeAt(f, e.offset + done, buf.data(), n, path);
+            done += n;
+        }
+    }
+    if (std::fclose(f) != 0)
+        die(path + ": cannot write");
+}
+
+struct Series
+{
+    std::vector<Usage> runs;
+
+    double min() const
+    {
+        double m = 1e30;
+        for (const Usage &u : runs)
+            m = std::min(m, u.wall);
+        return m;
+    }
+};
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+void benchDiscKind(bool libraries, const std::string &dir, int rounds, int pause, const std::string &dolphin,
+                   bool keep)
+{
+    const std::string program = PM_EXECUTABLE;
+    const std::string self = "/proc/self/exe";
+    const std::string plain = dir + "/bench.iso";
+    const std::string ciso = dir + "/bench.ciso";
+    const std::string gcz = dir + "/bench.gcz";
+    const std::string out = dir + "/out";
+    const std::string copy = dir + "/copy";
+    const std::string ref = dir + "/ref";
+    for (const std::string &p : { out, copy, ref, plain, ciso, gcz })
+        removeTree(p);
+
+    std::printf("\n== %s disc: writing plain, CISO and GCZ images into %s ...\n",
+                libraries ? "shared-library" : "synthetic", dir.c_str());
+    std::fflush(stdout);
+    writePlain(libraries, plain);
+    writeCiso(plain, ciso);
+    writeGcz(plain, gcz);
+    const DiscImage::Info info = DiscImage::inspect(QString::fromStdString(gcz));
+    if (!info.usable)
+        die(info.error.toStdString());
+    std::printf("disc %llu bytes, %d files of %lld bytes; CISO %llu bytes, GCZ %llu bytes\n",
+                static_cast<unsigned long long>(std::filesystem::file_size(plain)), info.fileCount, info.totalBytes,
+                static_cast<unsigned long long>(std::filesystem::file_size(ciso)),
+                static_cast<unsigned long long>(std::filesystem::file_size(gcz)));
+    std::vector<uint8_t> buf(Chunk);
+    for (const std::string &p : { plain, ciso, gcz })
+        freadAll(p, buf);
+    spawn({ program, "--extract", plain, ref });
+
+    // The bench's own binary inflates (see main), so that it is timed as a
+    // process like the others.
+    const std::string me = std::filesystem::read_symlink(self).string();
+    struct Contender
+    {
+        const char *name;
+        std::vector<std::string> args;
+        std::string output;
+    };
+    std::vector<Contender> contenders{
+        { "--extract plain", { program, "--extract", plain, out }, out },
+        { "cp image", { "cp", plain, copy }, copy },
+        { "cp -r extracted folder", { "cp", "-r", ref, copy }, copy },
+        { "--extract CISO", { program, "--extract", ciso, out }, out },
+        { "--extract GCZ", { program, "--extract", gcz, out }, out },
+        { "zlib inflate, 1 thread", { me, "--inflate", gcz }, "" },
+    };
+    if (!dolphin.empty())
+        contenders.push_back({ "dolphin-tool convert", { dolphin, "convert", "-u", dir + "/dolphin-user", "-i", gcz, "-o", copy, "-f", "iso" },
+                               copy });
+
+    std::map<std::string, Series> series;
+    for (int r = 0; r < rounds; ++r) {
+        for (const Contender &c : contenders) {
+            removeTree(out);
+            removeTree(copy);
+            sync();
+            sleep(unsigned(pause));
+            series[c.name].runs.push_back(spawn(c.args));
+        }
+        std::printf("round %d done, load %s\n", r + 1, loadAverage().c_str());
+        std::fflush(stdout);
+    }
+    removeTree(out);
+    removeTree(copy);
+    removeTree(ref);
+
+    const double mb = double(info.totalBytes) / 1e6;
+    std::printf("\n%-26s %8s %8s %8s %8s %9s %9s\n", "", "min s", "median s", "user s", "sys s", "peak MiB",
+                "MB/s");
+    for (const Contender &c : contenders) {
+        const Series &s = series[c.name];
+        std::vector<double> wall, user, sys;
+        double rss = 0;
+        for (const Usage &u : s.runs) {
+            wall.push_back(u.wall);
+            user.push_back(u.user);
+            sys.push_back(u.sys);
+            rss = std::max(rss, u.rssMiB);
+        }
+        std::printf("%-26s %8.3f %8.3f %8.3f %8.3f %9.1f %9.0f\n", c.name, s.min(), median(wall), median(user),
+                    median(sys), rss, mb / median(wall));
+    }
+    auto ratio = [&](const char *what, const char *a, const char *b, const char *target) {
+        if (!series.count(b)) {
+            std::printf("%-44s skipped: %s is not installed\n", what, b);
+            return;
+        }
+        std::vector<double> per;
+        for (int r = 0; r < rounds; ++r)
+            per.push_back(series[a].runs[size_t(r)].wall / series[b].runs[size_t(r)].wall);
+        std::printf("%-44s min %.3f, median %.3f (target %s)\n", what, *std::min_element(per.begin(), per.end()),
+                    median(per), target);
+    };
+    std::printf("\nratios within each round:\n");
+    ratio("--extract plain / cp image", "--extract plain", "cp image", "<= 1.0");
+    ratio("--extract plain / cp -r extracted folder", "--extract plain", "cp -r extracted folder", "<= 1.1");
+    ratio("--extract CISO / cp image", "--extract CISO", "cp image", "<= 1.1");
+    ratio("--extract GCZ / dolphin-tool convert", "--extract GCZ", "dolphin-tool convert", "<= 0.4");
+    ratio("--extract GCZ / zlib inflate, 1 thread", "--extract GCZ", "zlib inflate, 1 thread", "<= 0.5");
+    double peak = 0;
+    for (const char *name : { "--extract plain", "--extract CISO", "--extract GCZ" }) {
+        for (const Usage &u : series[name].runs)
+            peak = std::max(peak, u.rssMiB);
+    }
+    std::printf("peak memory of --extract: %.1f MiB (target < 32 MiB)\n", peak);
+
+    if (!keep) {
+        for (const std::string &p : { plain, ciso, gcz })
+            removeTree(p);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], "--inflate") == 0) {
+        std::vector<uint8_t> buf(Chunk);
+        inflateGcz(argv[2], buf);
+        return 0;
+    }
     QCoreApplication app(argc, argv);
-    int rounds = 3;
+    int rounds = 5;
+    int pause = 5;
     bool keep = false;
     std::string dir;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--rounds" && i + 1 < argc)
             rounds = std::max(1, std::atoi(argv[++i]));
+        else if (arg == "--pause" && i + 1 < argc)
+            pause = std::max(0, std::atoi(argv[++i]));
         else if (arg == "--keep")
             keep = true;
         else if (arg[0] != '-')
             dir = arg;
         else
-            die("usage: bench_extract [--rounds N] [--keep] [DIR]");
+            die("usage: bench_extract [--rounds N] [--pause S] [--keep] [DIR]");
     }
     if (dir.empty())
         dir = (std::filesystem::temp_directory_path() / "pm-bench-extract").string();
     std::filesystem::create_directories(dir);
-    const std::string plain = dir + "/bench.iso";
-    const std::string gcz = dir + "/bench.gcz";
-    const std::string out = dir + "/out";
-    const std::string copy = dir + "/copy";
-    removeTree(out);
-    removeTree(copy);
-
-    const DiscBuilder::Image image(benchDisc());
-    if (!image.isValid())
-        die(image.error());
-    if (!std::filesystem::exists(plain) || !std::filesystem::exists(gcz)
-        || std::filesystem::file_size(plain) != image.size()) {
-        std::printf("writing a %llu-byte disc as plain and GCZ into %s ...\n",
-                    static_cast<unsigned long long>(image.size()), dir.c_str());
-        std::fflush(stdout);
-        std::string error;
-        DiscBuilder::GczOptions options;
-        options.blockSize = GczBlock;
-        if (!DiscBuilder::writePlain(image, plain, &error) || !DiscBuilder::writeGcz(image, gcz, options, &error))
-            die(error);
-    }
-    const DiscImage::Info info = DiscImage::inspect(QString::fromStdString(plain));
-    if (!info.usable)
-        die(info.error.toStdString());
-    std::printf("disc %llu bytes, %d files of %lld bytes; GCZ %llu bytes\n",
-                static_cast<unsigned long long>(image.size()), info.fileCount, info.totalBytes,
-                static_cast<unsigned long long>(std::filesystem::file_size(gcz)));
-    std::vector<uint8_t> buf(Chunk);
-    freadAll(plain, buf);
-    freadAll(gcz, buf);
-
-    // cp -r copies a folder extracted before the rounds, so that every timed
-    // run, extraction or copy, reads cached bytes and writes fresh files.
-    const std::string ref = dir + "/ref";
-    removeTree(ref);
-    extractOrDie(plain, ref);
-    std::vector<double> extractPlain, cpImage, cpTree, ddImage, extractGcz, inflate;
-    for (int r = 0; r < rounds; ++r) {
-        extractPlain.push_back(seconds([&] { extractOrDie(plain, out); }));
-        removeTree(out);
-        cpTree.push_back(seconds([&] {
-            if (spawn({ "cp", "-r", ref, copy }) != 0)
-                die("cp -r failed");
-        }));
-        removeTree(copy);
-        cpImage.push_back(seconds([&] {
-            if (spawn({ "cp", plain, copy }) != 0)
-                die("cp failed");
-        }));
-        removeTree(copy);
-        ddImage.push_back(seconds([&] {
-            if (spawn({ "dd", "if=" + plain, "of=" + copy, "bs=4M", "status=none" }) != 0)
-                die("dd failed");
-        }));
-        removeTree(copy);
-        extractGcz.push_back(seconds([&] { extractOrDie(gcz, out); }));
-        removeTree(out);
-        inflate.push_back(seconds([&] { inflateGcz(gcz, buf); }));
-    }
-    removeTree(ref);
-
-    const double mb = double(info.totalBytes) / 1e6;
-    std::printf("\n%-30s %8s %8s %8s %8s\n", "", "best s", "median s", "worst s", "best MB/s");
-    auto row = [mb](const char *what, std::vector<double> &t) {
-        std::sort(t.begin(), t.end());
-        std::printf("%-30s %8.3f %8.3f %8.3f %8.0f\n", what, t.front(), t[t.size() / 2], t.back(), mb / t.front());
-    };
-    row("extract from plain", extractPlain);
-    row("cp -r of an extracted folder", cpTree);
-    row("cp of the plain image", cpImage);
-    row("dd bs=4M of the plain image", ddImage);
-    row("extract from GCZ", extractGcz);
-    row("inflate every GCZ block", inflate);
-    auto ratio = [](const std::vector<double> &a, const std::vector<double> &b) {
-        return std::make_pair(a.front() / b.front(), a[a.size() / 2] / b[b.size() / 2]);
-    };
-    const auto [tree, treeMedian] = ratio(extractPlain, cpTree);
-    const auto [img, imgMedian] = ratio(extractPlain, cpImage);
-    const auto [z, zMedian] = ratio(extractGcz, inflate);
-    std::printf("ratio plain extract / cp -r folder: best %.3f, median %.3f (target <= 1.25)\n", tree, treeMedian);
-    std::printf("ratio plain extract / cp image:     best %.3f, median %.3f\n", img, imgMedian);
-    const auto [dd, ddMedian] = ratio(extractPlain, ddImage);
-    std::printf("ratio plain extract / dd bs=4M:     best %.3f, median %.3f\n", dd, ddMedian);
-    std::printf("ratio GCZ extract / inflate:        best %.3f, median %.3f (target <= 1.3)\n", z, zMedian);
-
-    // The command line: peak memory of a whole --extract run.
-    const std::string program = PM_EXECUTABLE;
-    long rssPlain = 0, rssGcz = 0, rssHelp = 0;
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    sync();
-    if (spawn({ program, "--extract", plain, out }, &rssPlain) != 0)
-        die("--extract of the plain image failed");
-    removeTree(out);
-    sync();
-    if (spawn({ program, "--extract", gcz, out }, &rssGcz) != 0)
-        die("--extract of the GCZ failed");
-    removeTree(out);
-    spawn({ program, "--help" }, &rssHelp);
-    std::printf("\npeak memory: --extract plain %.1f MiB, --extract GCZ %.1f MiB, --help %.1f MiB (target < 64 MiB)\n",
-                double(rssPlain) / 1024, double(rssGcz) / 1024, double(rssHelp) / 1024);
 
-    // --inspect reads the header and the table only; --help is the program's
-    // own start-up and nothing else.
-    double inspect = 1e30, help = 1e30;
-    for (int r = 0; r < 10; ++r) {
-        inspect = std::min(inspect, seconds([&] {
-                               if (spawn({ program, "--inspect", plain }) != 0)
-                                   die("--inspect failed");
-                           }));
-        help = std::min(help, seconds([&] { spawn({ program, "--help" }); }));
-    }
-    std::printf("--inspect %.4f s, --help %.4f s, ratio %.3f\n", inspect, help, inspect / help);
-
+    // Debian installs it among the games, which a PATH may leave out.
+    QString found = QStandardPaths::findExecutable(QStringLiteral("dolphin-tool"));
+    if (found.isEmpty())
+        found = QStandardPaths::findExecutable(QStringLiteral("dolphin-tool"), { QStringLiteral("/usr/games") });
+    const std::string dolphin = found.toStdString();
+    if (dolphin.empty())
+        std::printf("dolphin-tool is not installed (Debian package dolphin-emu): its rows are skipped\n");
+    std::printf("%d rounds, %d s idle before each run; load at the start: %s\n", rounds, pause,
+                loadAverage().c_str());
+    benchDiscKind(false, dir, rounds, pause, dolphin, keep);
+    benchDiscKind(true, dir, rounds, pause, dolphin, keep);
+    std::printf("\nload at the end: %s\n", loadAverage().c_str());
     if (!keep) {
-        std::filesystem::remove(plain);
-        std::filesystem::remove(gcz);
+        removeTree(dir + "/dolphin-user");
         std::filesystem::remove(dir);
     }
     return 0;

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QSet>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTemporaryDir>
@@ -26,8 +27,8 @@ using DiscBuilder::Fill;
 constexpr qint64 MiB = 1024 * 1024;
 
 // The demo disc grown into everything an extraction meets: folders nested
-// five deep, an empty folder, empty files, a file of several 4 MiB chunks and
-// noise that deflate cannot shrink.
+// five deep, an empty folder, empty files, a file of several 4 MiB chunks,
+// noise that deflate cannot shrink, and zeros a CISO does not store.
 DiscBuilder::Disc richDisc()
 {
     DiscBuilder::Disc d = DiscBuilder::demoDisc();
@@ -35,6 +36,7 @@ DiscBuilder::Disc richDisc()
     d.files.push_back({ "menu/empty.txt", "", 0, Fill::Text, 1, 0 });
     d.files.push_back({ "deep/er/and/deeper/still/leaf.bin", "", 5000, Fill::Random, 11, 0 });
     d.files.push_back({ "movies/intro.thp", "", 9 * MiB + 123, Fill::Random, 12, 0 });
+    d.files.push_back({ "movies/blank.thp", "", 3 * 32768 + 100, Fill::Zero, 1, 0 });
     d.files.push_back({ "zz/last.bin", "", 70000, Fill::Text, 13, 0 });
     d.files.push_back({ "zz/empty.bin", "", 0, Fill::Text, 1, 0 });
     return d;
@@ -247,6 +249,10 @@ private slots:
     void aFolderAppearingAtTheTargetIsKept();
     void leftoverWorkingFolderIsReplaced();
     void leftoverLinkIsNotFollowed();
+    void secondRunIntoTheSameFolderIsRefused_data();
+    void secondRunIntoTheSameFolderIsRefused();
+    void replacedWorkingFolderIsNotFollowed_data();
+    void replacedWorkingFolderIsNotFollowed();
     void relativeTargetIsTheCurrentFolders();
 
 private:
@@ -714,7 +720,9 @@ void TestDiscImage::extractedGameId()
 void TestDiscImage::extractMatchesTheDisc_data()
 {
     QTest::addColumn<QString>("kind");
-    for (const char *kind : { "plain", "nkit", "ciso", "gcz", "gcz-raw" })
+    // -read: the image copied by reads and writes, as where the file system
+    // refuses an in-kernel copy.
+    for (const char *kind : { "plain", "plain-read", "nkit", "ciso", "ciso-read", "ciso-2m", "gcz", "gcz-raw", "gcz-16k" })
         QTest::newRow(kind) << QString::fromLatin1(kind);
 }
 
@@ -722,8 +730,13 @@ void TestDiscImage::extractMatchesTheDisc()
 {
     QFETCH(QString, kind);
     DiscBuilder::Disc disc = richDisc();
-    const QString path = image("rich." + kind, disc, kind);
+    const bool readWrite = kind.endsWith(QLatin1String("-read"));
+    const QString form = readWrite ? kind.chopped(5) : kind;
+    const QString path = image("rich." + form, disc, form);
     disc.nkit = kind == QLatin1String("nkit");
+    if (readWrite)
+        qputenv("PELLMELL_EXTRACT_NO_COPY_RANGE", "1");
+    const auto restore = qScopeGuard([] { qunsetenv("PELLMELL_EXTRACT_NO_COPY_RANGE"); });
     const DiscBuilder::Image built(disc);
 
     // The parent folders do not exist yet either.
@@ -996,16 +1009,23 @@ void TestDiscImage::notEnoughFreeSpace()
 
 void TestDiscImage::cancel_data()
 {
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("when");
-    for (const char *when : { "before the first chunk", "in the middle", "before the last chunk", "after the last chunk" })
-        QTest::newRow(when) << QString::fromLatin1(when);
+    // The plain image is copied in the kernel; a GCZ is decoded ahead on
+    // other threads, which must stop too.
+    for (const char *kind : { "plain", "ciso", "gcz" }) {
+        for (const char *when :
+             { "before the first chunk", "in the middle", "before the last chunk", "after the last chunk" })
+            QTest::addRow("%s, %s", kind, when) << QString::fromLatin1(kind) << QString::fromLatin1(when);
+    }
 }
 
 void TestDiscImage::cancel()
 {
+    QFETCH(QString, kind);
     QFETCH(QString, when);
     const DiscBuilder::Disc disc = richDisc();
-    const QString path = image("rich.plain", disc);
+    const QString path = image("rich." + kind, disc, kind);
     const int chunks = int(chunkCount(DiscBuilder::Image(disc)));
     // The flag is raised in the progress call of this chunk, so the check
     // before the next one sees it; 0 raises it before the run.
@@ -1084,6 +1104,96 @@ void TestDiscImage::leftoverLinkIsNotFollowed()
     QCOMPARE(readFile(dir + "/precious/keep.txt"), QByteArray("keep"));
     QVERIFY(!QFileInfo(DiscImage::workingDir(target)).isSymLink());
     QVERIFY(QFileInfo::exists(target + "/sys/fst.bin"));
+}
+
+void TestDiscImage::secondRunIntoTheSameFolderIsRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : { "plain", "gcz" })
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+void TestDiscImage::secondRunIntoTheSameFolderIsRefused()
+{
+    // The second run starts while the first is half way; a lock is held per
+    // open folder, so this holds between processes as well as here.
+    QFETCH(QString, kind);
+    const DiscBuilder::Disc disc = richDisc();
+    const QString path = image("rich." + kind, disc, kind);
+    const QString dir = caseDir(QStringLiteral("twice"));
+    const QString target = dir + "/GZ8E01";
+    Run second;
+    const Run first = extractWith(path, target, [&](int call, std::atomic<bool> &) {
+        if (call == 2)
+            second = extractWith(path, target);
+    });
+    QCOMPARE(second.result, DiscImage::Failed);
+    QCOMPARE(second.error, "Another extraction into " + QDir::toNativeSeparators(target)
+                               + " is running. Wait for it to finish, or choose another folder.");
+    QVERIFY(second.calls.isEmpty());
+    QCOMPARE(first.result, DiscImage::Done);
+    const DiscBuilder::Image built(disc);
+    for (const DiscBuilder::Placed &e : built.entries()) {
+        if (!e.isDir)
+            QVERIFY2(readFile(target + "/files/" + QString::fromStdString(e.path))
+                         == QByteArray::fromStdString(built.read(e.offset, size_t(e.size))),
+                     e.path.c_str());
+    }
+    QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{ "GZ8E01" });
+}
+
+void TestDiscImage::replacedWorkingFolderIsNotFollowed_data()
+{
+    QTest::addColumn<bool>("link"); // a link to another folder, or another folder
+    QTest::addColumn<bool>("cancelled");
+    QTest::newRow("a link, then a cancel") << true << true;
+    QTest::newRow("a link, then the end of the copy") << true << false;
+    QTest::newRow("another folder, then a cancel") << false << true;
+    QTest::newRow("another folder, then the end of the copy") << false << false;
+}
+
+void TestDiscImage::replacedWorkingFolderIsNotFollowed()
+{
+    QFETCH(bool, link);
+    QFETCH(bool, cancelled);
+    const QString dir = caseDir(QStringLiteral("swapped"));
+    const QString target = dir + "/GZ8E01";
+    const QString work = DiscImage::workingDir(target);
+    QVERIFY(QDir().mkpath(dir + "/precious"));
+    QFile keep(dir + "/precious/keep.txt");
+    QVERIFY(keep.open(QIODevice::WriteOnly) && keep.write("keep") == 4);
+    keep.close();
+
+    const Run run = extractWith(image("rich.plain", richDisc()), target, [&](int call, std::atomic<bool> &cancel) {
+        if (call != 3)
+            return;
+        QVERIFY(QDir().rename(work, dir + "/moved"));
+        if (link) {
+            QVERIFY(QFile::link(dir + "/precious", work));
+        } else {
+            QVERIFY(QDir().mkpath(work + "/sys"));
+            QFile theirs(work + "/sys/theirs.txt");
+            QVERIFY(theirs.open(QIODevice::WriteOnly) && theirs.write("theirs") == 6);
+        }
+        cancel = cancelled;
+    });
+    const QString left = "Something else took the place of the working folder " + QDir::toNativeSeparators(work)
+        + " during the extraction; it was left as it is.";
+    if (cancelled) {
+        QCOMPARE(run.result, DiscImage::Cancelled);
+        QCOMPARE(run.error, left);
+    } else {
+        QCOMPARE(run.result, DiscImage::Failed);
+        QCOMPARE(run.error, "Could not move the extracted files into " + QDir::toNativeSeparators(target) + ". " + left);
+    }
+    // What stands at the name is untouched, what this run wrote is gone from
+    // where it was moved, and nothing took the target's name.
+    QCOMPARE(tree(dir + "/precious"), QStringList{ "keep.txt" });
+    QCOMPARE(QFileInfo(work).isSymLink(), link);
+    if (!link)
+        QCOMPARE(tree(work), (QStringList{ "sys", "sys/theirs.txt" }));
+    QCOMPARE(tree(dir + "/moved"), QStringList());
+    QVERIFY(!QFileInfo(target).exists() && !QFileInfo(target).isSymLink());
 }
 
 void TestDiscImage::relativeTargetIsTheCurrentFolders()

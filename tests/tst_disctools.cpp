@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtEndian>
@@ -89,6 +90,30 @@ QString native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
+// A full-size disc whose files are all holes: 1.4 GB to copy, long enough
+// that a signal sent at its first progress line lands in the middle.
+DiscBuilder::Disc bulkDisc()
+{
+    DiscBuilder::Disc d = DiscBuilder::demoDisc();
+    d.size = DiscBuilder::FullDiscSize;
+    for (int i = 0; i < 38; ++i)
+        d.files.push_back({ "bulk/" + std::to_string(i) + ".bin", "", 35u << 20, Fill::Zero, 1, 0 });
+    return d;
+}
+
+// Starts --extract and waits for its first progress line, so that the copy
+// is under way; false when the run ended or said nothing.
+bool startExtract(QProcess &p, const QString &image, const QString &target)
+{
+    quietEnvironment(p);
+    p.start(QStringLiteral(PM_EXECUTABLE), { QStringLiteral("--extract"), image, target });
+    while (!p.canReadLine()) {
+        if (!p.waitForReadyRead(60000))
+            return false;
+    }
+    return p.peek(16).contains('%');
+}
+
 } // namespace
 
 class TestDiscTools : public QObject
@@ -108,6 +133,10 @@ private slots:
     void smallFileSystem();
     void hostileImages_data();
     void hostileImages();
+    void interruptEndsLikeACancel_data();
+    void interruptEndsLikeACancel();
+    void killedRunIsReplacedByTheNext();
+    void secondProcessIsRefusedWhileTheFirstRuns();
 
 private:
     QString image(const QString &name, DiscBuilder::Disc disc, const QString &kind = QStringLiteral("plain"));
@@ -298,8 +327,11 @@ void TestDiscTools::fileSizeLimitInTheMiddle()
 void TestDiscTools::smallFileSystem_data()
 {
     QTest::addColumn<QString>("size");  // of the file system
+    QTest::addColumn<QString>("setup"); // shell run first, in it ($2)
     QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("pattern"); // the output, %W the working folder
+    QTest::addColumn<QString>("pattern"); // the output, %W the working folder, %T the target
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("left");
 
     // Hundreds of 100-byte files: their bytes fit the free space, but each
     // takes a whole page of it, so the disc fills up half way through.
@@ -307,31 +339,43 @@ void TestDiscTools::smallFileSystem_data()
     for (int i = 0; i < 600; ++i)
         many.files.push_back({ "many/f" + std::to_string(1000 + i) + ".bin", "", 100, Fill::Text, uint32_t(i), 0 });
     many.fileAlign = 32;
-    QTest::newRow("full in the middle of the copy")
-        << "1m" << image("many.iso", many)
-        << "^(\\d+%\\n)*FAILED: Could not write %W/files/many/f\\d+\\.bin: No space left on device\\n$";
+    const QString full = QStringLiteral("^(\\d+%\\n)*FAILED: Could not write %W/files/many/f\\d+\\.bin: No space left on "
+                                        "device\\n$");
+    QTest::newRow("full in the middle of the copy") << "1m" << "" << image("many.iso", many) << full << 1 << QStringList();
+    // The same from a GCZ, whose blocks are decoded on other threads.
+    QTest::newRow("full in the middle of a GCZ's copy")
+        << "1m" << "" << image("many.gcz", many, "gcz") << full << 1 << QStringList();
 
-    // A full-size disc whose files are all holes: 1.4 GB needed, 100 MiB free.
-    DiscBuilder::Disc full = DiscBuilder::demoDisc();
-    full.size = DiscBuilder::FullDiscSize;
-    for (int i = 0; i < 38; ++i)
-        full.files.push_back({ "bulk/" + std::to_string(i) + ".bin", "", 35u << 20, Fill::Zero, 1, 0 });
-    const DiscBuilder::Image built(full);
+    // 1.4 GB needed, 100 MiB free.
+    const DiscBuilder::Image built(bulkDisc());
     qint64 total = 1088 + 8192 + built.apploaderSize() + built.dolSize() + built.fstSize();
     for (const DiscBuilder::Placed &e : built.entries())
         total += qint64(e.size);
     QTest::newRow("not enough free space")
-        << "100m" << image("full.iso", full)
+        << "100m" << "" << image("bulk.iso", bulkDisc())
         << QStringLiteral("^FAILED: There is not enough free space there: the game's files need %1 MB and the drive "
                           "has 100 MB free\\.\\n$")
-               .arg((total + 1048575) / 1048576);
+               .arg((total + 1048575) / 1048576)
+        << 1 << QStringList();
+
+    // A killed run left 3 MiB behind on a 4 MiB drive; the 2 MiB this run
+    // needs fit once that is gone.
+    DiscBuilder::Disc two = DiscBuilder::demoDisc();
+    two.files.push_back({ "movie.thp", "", 2 << 20, Fill::Random, 7, 0 });
+    QTest::newRow("a leftover does not count against the free space")
+        << "4m"
+        << "mkdir -p \"$2/.game.extracting/files\" && head -c 3145728 /dev/zero > \"$2/.game.extracting/files/stale\""
+        << image("two.iso", two) << "^(\\d+%\\n)*extracted to %T\\n$" << 0 << QStringList{ "game" };
 }
 
 void TestDiscTools::smallFileSystem()
 {
     QFETCH(QString, size);
+    QFETCH(QString, setup);
     QFETCH(QString, path);
     QFETCH(QString, pattern);
+    QFETCH(int, code);
+    QFETCH(QStringList, left);
     if (geteuid() != 0)
         QSKIP("a small file system needs a private mount namespace, which needs root; "
               "fileSizeLimitInTheMiddle covers a failing write instead");
@@ -344,6 +388,7 @@ void TestDiscTools::smallFileSystem()
     const QString mount = caseDir();
     const QString script = QStringLiteral(
         "mount -t tmpfs -o size=\"$1\" pellmell-test \"$2\" || { echo NO-MOUNT; exit 0; }\n"
+        "eval \"$5\" || { echo NO-SETUP; exit 0; }\n"
         "\"$3\" --extract \"$4\" \"$2/game\"\n"
         "echo \"exit $?\"\n"
         "echo left:; ls -A \"$2\"\n");
@@ -351,17 +396,22 @@ void TestDiscTools::smallFileSystem()
     quietEnvironment(p);
     p.start(unshare, { QStringLiteral("-m"), QStringLiteral("--propagation"), QStringLiteral("private"),
                        QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"), size, mount,
-                       QStringLiteral(PM_EXECUTABLE), path });
+                       QStringLiteral(PM_EXECUTABLE), path, setup });
     const Run r = finish(p);
     if (r.out.startsWith("NO-MOUNT") || (r.code != 0 && r.out.isEmpty()))
         QSKIP(qPrintable("no tmpfs in a private mount namespace here: " + QString::fromUtf8(r.err).trimmed()));
 
     const QString out = QString::fromUtf8(r.out);
+    QVERIFY2(!out.startsWith(QLatin1String("NO-SETUP")), qPrintable(r.err));
     const qsizetype exitAt = out.indexOf(QLatin1String("exit "));
     QVERIFY2(exitAt >= 0, qPrintable(out));
-    QCOMPARE(out.mid(exitAt), QStringLiteral("exit 1\nleft:\n"));
+    QString listing;
+    for (const QString &name : left)
+        listing += name + QLatin1Char('\n');
+    QCOMPARE(out.mid(exitAt), QStringLiteral("exit %1\nleft:\n").arg(code) + listing);
     const QString work = QRegularExpression::escape(native(DiscImage::workingDir(mount + "/game")));
-    const QRegularExpression expected(pattern.replace(QLatin1String("%W"), work));
+    pattern.replace(QLatin1String("%W"), work).replace(QLatin1String("%T"), QRegularExpression::escape(native(mount + "/game")));
+    const QRegularExpression expected(pattern);
     QVERIFY2(expected.match(out.left(exitAt)).hasMatch(), qPrintable(out));
     QCOMPARE(tree(mount), QStringList());
 }
@@ -552,6 +602,82 @@ void TestDiscTools::hostileImages()
         QVERIFY(QFile::exists(target + "/files/spread/20.bin"));
     else
         QCOMPARE(tree(dir), QStringList());
+}
+
+void TestDiscTools::interruptEndsLikeACancel_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Ctrl-C") << int(SIGINT) << "SIGINT";
+    QTest::newRow("a termination request") << int(SIGTERM) << "SIGTERM";
+}
+
+void TestDiscTools::interruptEndsLikeACancel()
+{
+    QFETCH(int, signal);
+    QFETCH(QString, name);
+    const QString dir = caseDir();
+    QProcess p;
+    QVERIFY(startExtract(p, image("bulk.iso", bulkDisc()), dir + "/game"));
+    ::kill(pid_t(p.processId()), signal);
+    const Run r = finish(p);
+    if (r.code == 0)
+        QSKIP("the copy ended before the signal landed");
+    QList<QByteArray> lines = r.out.split('\n');
+    QCOMPARE(lines.takeLast(), QByteArray());
+    QCOMPARE(QString::fromUtf8(lines.takeLast()), "FAILED: interrupted by " + name + ", nothing was left behind");
+    for (const QByteArray &line : lines)
+        QVERIFY2(line.endsWith('%'), line.constData());
+    QCOMPARE(r.code, 1);
+    QCOMPARE(tree(dir), QStringList());
+}
+
+void TestDiscTools::killedRunIsReplacedByTheNext()
+{
+    const QString dir = caseDir();
+    const QString target = dir + "/game";
+    QProcess p;
+    QVERIFY(startExtract(p, image("bulk.iso", bulkDisc()), target));
+    p.kill();
+    const Run killed = finish(p);
+    if (killed.code == 0)
+        QSKIP("the copy ended before the kill landed");
+    QVERIFY(QFileInfo(DiscImage::workingDir(target)).isDir());
+
+    // Its lock died with it, so the leftover is cleared, not refused.
+    const Run r = runTool({ QStringLiteral("--extract"), image("demo.iso", DiscBuilder::demoDisc()), target });
+    QVERIFY2(r.out.endsWith("extracted to " + native(target).toUtf8() + '\n'), r.out.constData());
+    QCOMPARE(r.code, 0);
+    QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{ "game" });
+    QVERIFY(!QFileInfo::exists(target + "/files/bulk"));
+}
+
+void TestDiscTools::secondProcessIsRefusedWhileTheFirstRuns()
+{
+    const QString dir = caseDir();
+    const QString target = dir + "/game";
+    QProcess first;
+    QVERIFY(startExtract(first, image("bulk.iso", bulkDisc()), target));
+    ::kill(pid_t(first.processId()), SIGSTOP);
+    const Run second = runTool({ QStringLiteral("--extract"), image("demo.iso", DiscBuilder::demoDisc()), target });
+    ::kill(pid_t(first.processId()), SIGCONT);
+    const Run done = finish(first);
+    if (second.code == 1 && second.out.contains("already exists"))
+        QSKIP("the first copy ended before the second started");
+    QCOMPARE(QString::fromUtf8(second.out), "FAILED: Another extraction into " + native(target)
+                                                + " is running. Wait for it to finish, or choose another folder.\n");
+    QCOMPARE(second.code, 1);
+
+    // The first run went on undisturbed and put every byte in place.
+    QVERIFY2(done.out.endsWith("extracted to " + native(target).toUtf8() + '\n'), done.out.constData());
+    QCOMPARE(done.code, 0);
+    const DiscBuilder::Image built(bulkDisc());
+    for (const DiscBuilder::Placed &e : built.entries()) {
+        if (!e.isDir)
+            QCOMPARE(QFileInfo(target + "/files/" + QString::fromStdString(e.path)).size(), qint64(e.size));
+    }
+    QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{ "game" });
+    QVERIFY(QDir(target).removeRecursively());
 }
 
 QTEST_APPLESS_MAIN(TestDiscTools)

@@ -34,8 +34,10 @@ const QString kOffer = QStringLiteral("Copy the game's files out of the disc ima
 const QString kFailed = QStringLiteral("The game's files could not be extracted, and nothing was left behind.\n\n");
 
 // A full-size disc whose files take long enough to copy that its progress
-// dialog shows and can be cancelled: parts of 32 MiB each, held sparse.
-DiscBuilder::Disc bigDisc(const std::string &id, int parts = 8)
+// dialog shows and can be cancelled: parts of 32 MiB each, held sparse. The
+// copy runs at the speed of the page cache, so nearly the whole disc is
+// filled to leave the dialog's 50 ms ticks time to see it.
+DiscBuilder::Disc bigDisc(const std::string &id, int parts = 43)
 {
     DiscBuilder::Disc d = DiscBuilder::demoDisc();
     d.gameId = id;
@@ -381,9 +383,8 @@ void TestExtraction::cancel()
 {
     QFETCH(int, at);
     QFETCH(bool, escape);
-    // Twice the usual disc, so that there is time left after the value moved.
     const QString disc = file(QStringLiteral("bigger.iso"));
-    QVERIFY(writeDisc(bigDisc("GZ8P01", 16), disc, QStringLiteral("plain")));
+    QVERIFY(writeDisc(bigDisc("GZ8P01"), disc, QStringLiteral("plain")));
     MainWindow w;
     openWindow(w, disc);
     BoxDriver boxes;
@@ -429,7 +430,7 @@ void TestExtraction::secondClickWhileRunning()
     QCOMPARE(w.valueByKey(QStringLiteral("data")), target + QLatin1String("/files"));
     QVERIFY(button->isEnabled());
     // The label counts the copy in MB.
-    QVERIFY2(progress.labels.last().contains(QRegularExpression(QStringLiteral("… \\d+ of 256 MB$"))),
+    QVERIFY2(progress.labels.last().contains(QRegularExpression(QStringLiteral("… \\d+ of 1376 MB$"))),
              qPrintable(progress.labels.last()));
 }
 

@@ -6,6 +6,7 @@
 #include <QDir>
 
 #include <atomic>
+#include <csignal>
 
 namespace {
 
@@ -44,9 +45,59 @@ int inspectImage(const QString &image)
     return info.usable ? 0 : 1;
 }
 
+namespace {
+
+// Raised by Ctrl-C or a termination request, so the run ends like a cancel
+// and leaves nothing behind; read by the extraction before every chunk.
+std::atomic<bool> interrupted{ false };
+volatile std::sig_atomic_t interruptSignal = 0;
+
+extern "C" void onInterrupt(int signal)
+{
+    interruptSignal = signal;
+    interrupted.store(true);
+}
+
+// Catches SIGINT and SIGTERM for the lifetime of the object, then puts back
+// what was there before.
+class InterruptGuard
+{
+public:
+    InterruptGuard()
+    {
+        struct sigaction action = {};
+        action.sa_handler = onInterrupt;
+        action.sa_flags = SA_RESTART;
+        sigemptyset(&action.sa_mask);
+        // A signal ignored on entry (a background job, nohup) stays ignored.
+        sigaction(SIGINT, nullptr, &m_oldInt);
+        sigaction(SIGTERM, nullptr, &m_oldTerm);
+        if (m_oldInt.sa_handler != SIG_IGN)
+            sigaction(SIGINT, &action, nullptr);
+        if (m_oldTerm.sa_handler != SIG_IGN)
+            sigaction(SIGTERM, &action, nullptr);
+    }
+    ~InterruptGuard()
+    {
+        sigaction(SIGINT, &m_oldInt, nullptr);
+        sigaction(SIGTERM, &m_oldTerm, nullptr);
+    }
+    InterruptGuard(const InterruptGuard &) = delete;
+    InterruptGuard &operator=(const InterruptGuard &) = delete;
+
+private:
+    struct sigaction m_oldInt = {};
+    struct sigaction m_oldTerm = {};
+};
+
+} // namespace
+
 int extractImage(const QString &image, const QString &dir)
 {
-    const std::atomic<bool> cancel{ false };
+    static_assert(std::atomic<bool>::is_always_lock_free, "the flag is raised from a signal handler");
+    interrupted = false;
+    interruptSignal = 0;
+    const InterruptGuard guard;
     int last = -1;
     // One line each time the tens digit changes; -1 / 10 is 0, so the first
     // line is the first value of 10 or more.
@@ -59,11 +110,17 @@ int extractImage(const QString &image, const QString &dir)
         last = percent;
     };
     QString error;
-    const DiscImage::ExtractResult result = DiscImage::extract(image, dir, progress, cancel, &error);
-    if (result == DiscImage::Done)
+    const DiscImage::ExtractResult result = DiscImage::extract(image, dir, progress, interrupted, &error);
+    if (result == DiscImage::Done) {
         out() << "extracted to " << shownSafely(QDir::toNativeSeparators(dir)) << '\n';
-    else
+    } else if (result == DiscImage::Cancelled) {
+        out() << "FAILED: interrupted by " << (interruptSignal == SIGTERM ? "SIGTERM" : "SIGINT")
+              << (error.isEmpty() ? QStringLiteral(", nothing was left behind")
+                                  : QStringLiteral("; ") + shownSafely(error, true))
+              << '\n';
+    } else {
         out() << "FAILED: " << shownSafely(error, true) << '\n';
+    }
     out().flush();
     return result == DiscImage::Done ? 0 : 1;
 }

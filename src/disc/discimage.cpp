@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <QVarLengthArray>
 
@@ -17,24 +17,26 @@
 // The reader's inflate hook. The output is bounded by the block size up front:
 // a hostile block of a few megabytes can decode to gigabytes, and a decoder
 // that grows its buffer to fit (as qUncompress does) would try to hold it all.
+// libdeflate decodes a whole block in one call at about twice zlib's speed; a
+// decompressor must not be shared between threads, so each has its own.
 extern "C" int port_disc_inflate(unsigned char *dst, size_t *dstLen, const unsigned char *src,
                                  size_t srcLen)
 {
-    if (!dst || !dstLen || !src || *dstLen == 0 || *dstLen > UINT_MAX || srcLen > UINT_MAX)
+    if (!dst || !dstLen || !src || *dstLen == 0)
         return -1;
-    z_stream stream = {};
-    if (inflateInit(&stream) != Z_OK)
+    struct Decompressor
+    {
+        libdeflate_decompressor *d = libdeflate_alloc_decompressor();
+        ~Decompressor() { libdeflate_free_decompressor(d); }
+    };
+    thread_local const Decompressor decompressor;
+    if (!decompressor.d)
         return -1;
-    stream.next_in = const_cast<Bytef *>(src);
-    stream.avail_in = static_cast<uInt>(srcLen);
-    stream.next_out = dst;
-    stream.avail_out = static_cast<uInt>(*dstLen);
-    const int result = inflate(&stream, Z_FINISH);
-    const size_t produced = static_cast<size_t>(stream.total_out);
-    inflateEnd(&stream);
-    // Anything but a complete stream that fit is a failure: damaged, truncated,
-    // or larger than a block.
-    if (result != Z_STREAM_END || produced == 0)
+    size_t produced = 0;
+    // Anything but a complete stream that fits is a failure: damaged,
+    // truncated, or larger than a block.
+    if (libdeflate_zlib_decompress(decompressor.d, src, srcLen, dst, *dstLen, &produced) != LIBDEFLATE_SUCCESS
+        || produced == 0)
         return -1;
     *dstLen = produced;
     return 0;

@@ -6,11 +6,32 @@
 #include <QStorageInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <dirent.h>
+#include <pthread.h>
+#include <signal.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-constexpr qint64 BufferSize = 4194304;
+constexpr qint64 ChunkSize = 4194304;
+// Bytes move below the chunk in pieces of this size: larger writes make the
+// file system back the page cache with large pages, which become several
+// times slower to fill once the machine has been idle for a moment.
+constexpr size_t PieceSize = 256 * 1024;
+// What the readers decode ahead of the writer: slots of one segment each.
+constexpr quint64 SegmentSize = 1u << 20;
+constexpr int SegmentSlots = 4;
 constexpr quint32 BootSize = 1088;
 constexpr quint32 Bi2Size = 8192;
 constexpr quint32 ApploaderAt = BootSize + Bi2Size;
@@ -39,6 +60,11 @@ quint32 be32(const char *p)
     return quint32(u[0]) << 24 | quint32(u[1]) << 16 | quint32(u[2]) << 8 | quint32(u[3]);
 }
 
+QString errnoText(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
 // A table name is written under files/ as it stands, so it must not be able to
 // leave that folder, name something the file system treats specially, or carry
 // bytes that display or compare differently elsewhere.
@@ -58,60 +84,585 @@ bool isSafeName(const QByteArray &path)
     return true;
 }
 
-// What every piece and file of one extraction shares.
+bool somethingAt(const QString &path)
+{
+    // A dangling link counts: a rename onto it would replace it.
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// Removes everything inside the folder open as dirFd without following a
+// link anywhere: a link is removed itself, never what it points to.
+// Lists a held folder through a description of its own (a duplicate would
+// share, and move, the holder's read position).
+DIR *listFolder(int dirFd)
+{
+    const int listFd = openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *dir = listFd >= 0 ? fdopendir(listFd) : nullptr;
+    if (!dir && listFd >= 0)
+        close(listFd);
+    return dir;
+}
+
+bool emptyFolder(int dirFd)
+{
+    DIR *dir = listFolder(dirFd);
+    if (!dir)
+        return false;
+    // Names first, so that only one descriptor per level stays open.
+    std::vector<std::string> names;
+    while (const dirent *e = readdir(dir)) {
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+            names.emplace_back(e->d_name);
+    }
+    closedir(dir);
+    bool ok = true;
+    for (const std::string &name : names) {
+        struct stat st;
+        if (fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            ok = ok && errno == ENOENT;
+            continue;
+        }
+        if (S_ISDIR(st.st_mode)) {
+            const int sub = openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (sub < 0 || !emptyFolder(sub))
+                ok = false;
+            if (sub >= 0)
+                close(sub);
+            if (unlinkat(dirFd, name.c_str(), AT_REMOVEDIR) != 0)
+                ok = false;
+        } else if (unlinkat(dirFd, name.c_str(), 0) != 0) {
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+// The working folder of one run, held under an advisory lock from its
+// creation to its rename or removal. The lock lives on the folder itself and
+// dies with the process, so a crashed run's leftover is found unlocked and
+// replaced, while a live run's folder is never touched by a second run.
+class WorkFolder
+{
+public:
+    enum Claim { Claimed, Busy, Broken };
+
+    explicit WorkFolder(QString path) : m_path(std::move(path)), m_native(QFile::encodeName(m_path)) {}
+    ~WorkFolder()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    WorkFolder(const WorkFolder &) = delete;
+    WorkFolder &operator=(const WorkFolder &) = delete;
+
+    const QString &path() const { return m_path; }
+    int fd() const { return m_fd; }
+
+    // Creates the folder, or takes over and clears a leftover nobody holds.
+    Claim claim()
+    {
+        for (int attempt = 0; attempt < 64; ++attempt) {
+            const int fd = open(m_native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (fd < 0) {
+                if (errno == ENOENT) {
+                    if (mkdir(m_native.constData(), 0777) != 0 && errno != EEXIST)
+                        return Broken;
+                } else if (errno == ELOOP || errno == ENOTDIR) {
+                    // A link or a file at the name: removed itself, never followed.
+                    if (unlink(m_native.constData()) != 0 && errno != ENOENT)
+                        return Broken;
+                } else {
+                    return Broken;
+                }
+                continue;
+            }
+            // A file system without locks (some network and FUSE ones) still
+            // gets its extraction, only without this protection.
+            if (flock(fd, LOCK_EX | LOCK_NB) != 0 && errno != ENOLCK && errno != EOPNOTSUPP && errno != EINVAL) {
+                const int code = errno;
+                close(fd);
+                return code == EWOULDBLOCK ? Busy : Broken;
+            }
+            struct stat st;
+            if (fstat(fd, &st) != 0) {
+                close(fd);
+                return Broken;
+            }
+            m_fd = fd;
+            m_dev = st.st_dev;
+            m_ino = st.st_ino;
+            // Locked, but the name may have moved on to another folder since it
+            // was opened (the holder renamed it into place and let go).
+            if (!stillAt(m_path)) {
+                release();
+                continue;
+            }
+            if (st.st_uid == geteuid() && isEmpty())
+                return Claimed;
+            // A leftover of a run that died: it is not reused, its files would
+            // mix with this run's.
+            const bool cleared = emptyFolder(m_fd) && stillAt(m_path) && rmdir(m_native.constData()) == 0;
+            release();
+            if (!cleared)
+                return Broken;
+        }
+        return Broken;
+    }
+
+    // Whether the name still leads to the folder this run holds.
+    bool stillAt(const QString &path) const
+    {
+        struct stat st;
+        return m_fd >= 0 && lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode)
+            && st.st_dev == m_dev && st.st_ino == m_ino;
+    }
+
+    // Renames the held folder to target without replacing anything there.
+    bool moveTo(const QString &target)
+    {
+        if (!stillAt(m_path))
+            return false;
+        if (!QDir().rename(m_path, target))
+            return false;
+        m_path = target;
+        m_native = QFile::encodeName(target);
+        return stillAt(target);
+    }
+
+    enum Removal { Removed, Replaced, Stuck };
+
+    // Removes what this run wrote, through the held folder only. When the name
+    // no longer leads there (someone put a link or another folder in its
+    // place), nothing is followed or removed at the name: Replaced, with the
+    // folder this run made emptied wherever it now is.
+    Removal remove()
+    {
+        if (m_fd < 0)
+            return Removed;
+        const bool emptied = emptyFolder(m_fd);
+        Removal result = Stuck;
+        if (!stillAt(m_path))
+            result = Replaced;
+        else if (emptied && rmdir(m_native.constData()) == 0)
+            result = Removed;
+        release();
+        return result;
+    }
+
+    void release()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    bool isEmpty() const
+    {
+        DIR *dir = listFolder(m_fd);
+        if (!dir)
+            return false;
+        bool empty = true;
+        while (const dirent *e = readdir(dir)) {
+            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) {
+                empty = false;
+                break;
+            }
+        }
+        closedir(dir);
+        return empty;
+    }
+
+    QString m_path;
+    QByteArray m_native;
+    int m_fd = -1;
+    dev_t m_dev = 0;
+    ino_t m_ino = 0;
+};
+
+// Disc bytes decoded ahead of the writer: the pieces' and files' data laid
+// end to end as one stream, cut into segments that reader threads fill in
+// turn, each with a disc handle of its own, while the extracting thread writes.
+class ReadAhead
+{
+public:
+    ReadAhead(const QString &image, const QList<Piece> &pieces, const DiscImage::Entries &entries, int readers)
+        : m_image(image)
+    {
+        quint64 at = 0;
+        auto add = [this, &at](quint64 offset, quint64 size) {
+            if (size > 0) {
+                m_spans.push_back({ at, offset, size });
+                at += size;
+            }
+        };
+        for (const Piece &piece : pieces)
+            add(piece.offset, piece.size);
+        for (const DiscImage::Entry &entry : entries)
+            add(entry.offset, entry.isDir ? 0 : entry.size);
+        m_length = at;
+        m_segments = (m_length + SegmentSize - 1) / SegmentSize;
+        m_buffers = std::make_unique<char[]>(SegmentSize * SegmentSlots);
+        for (Slot &slot : m_slots)
+            slot.segment = -1;
+        m_readers = readers;
+        for (int i = 0; i < readers; ++i)
+            m_threads.emplace_back([this] { run(); });
+    }
+
+    ~ReadAhead()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_freed.notify_all();
+        for (std::thread &t : m_threads)
+            t.join();
+    }
+
+    // The stream's bytes from position at on, as far as the segment holding
+    // them reaches and the image could be read: a pointer and a count, the
+    // count 0 where the image ended. Waits until the segment is read; a
+    // failure to open the image makes every later call fail with *error set.
+    qint64 data(quint64 at, const char **data, QString *error)
+    {
+        const qint64 segment = qint64(at / SegmentSize);
+        Slot &slot = m_slots[segment % SegmentSlots];
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_filled.wait(lock, [&] { return slot.segment == segment || m_failed == m_readers; });
+        if (slot.segment != segment) {
+            *error = m_error;
+            return -1;
+        }
+        const quint64 within = at - quint64(segment) * SegmentSize;
+        *data = m_buffers.get() + quint64(segment % SegmentSlots) * SegmentSize + within;
+        return within < slot.valid ? qint64(slot.valid - within) : 0;
+    }
+
+    // The writer is done with every segment before the one holding position at.
+    void consumed(quint64 at)
+    {
+        const qint64 done = qint64(at / SegmentSize);
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            if (done <= m_consumed)
+                return;
+            m_consumed = done;
+        }
+        m_freed.notify_all();
+    }
+
+private:
+    struct Span
+    {
+        quint64 at;     // position in the stream
+        quint64 offset; // on the disc
+        quint64 size;
+    };
+    struct Slot
+    {
+        qint64 segment;
+        quint64 valid;
+    };
+
+    void run()
+    {
+        // Interruptions are for the extracting thread, whose cancel flag they
+        // raise; here they could only cut a read short.
+        sigset_t block;
+        sigemptyset(&block);
+        sigaddset(&block, SIGINT);
+        sigaddset(&block, SIGTERM);
+        pthread_sigmask(SIG_BLOCK, &block, nullptr);
+        QString message;
+        const DiscHandle disc(DiscImage::open(m_image, &message));
+        if (!disc) {
+            {
+                const std::lock_guard<std::mutex> lock(m_mutex);
+                m_error = message;
+                ++m_failed;
+            }
+            m_filled.notify_all();
+            return;
+        }
+        for (;;) {
+            qint64 segment;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                segment = m_next;
+                if (m_stop || quint64(segment) >= m_segments)
+                    return;
+                ++m_next;
+                m_freed.wait(lock, [&] { return m_stop || segment - m_consumed < SegmentSlots; });
+                if (m_stop)
+                    return;
+            }
+            const quint64 valid = fill(disc.get(), quint64(segment));
+            {
+                const std::lock_guard<std::mutex> lock(m_mutex);
+                Slot &slot = m_slots[segment % SegmentSlots];
+                slot.segment = segment;
+                slot.valid = valid;
+            }
+            m_filled.notify_all();
+        }
+    }
+
+    // Reads one segment; returns how many of its bytes the image holds. A
+    // short read is tried again from where it stopped, as a copy chunk by
+    // chunk would, and only a read that yields nothing ends the segment.
+    quint64 fill(PortDisc *disc, quint64 segment)
+    {
+        char *buffer = m_buffers.get() + (segment % SegmentSlots) * SegmentSize;
+        const quint64 begin = segment * SegmentSize;
+        const quint64 end = std::min(m_length, begin + SegmentSize);
+        auto span = std::upper_bound(m_spans.begin(), m_spans.end(), begin,
+                                     [](quint64 at, const Span &s) { return at < s.at; });
+        --span;
+        quint64 at = begin;
+        while (at < end) {
+            while (at >= span->at + span->size)
+                ++span;
+            const quint64 want = std::min(end, span->at + span->size) - at;
+            const qint64 got = port_disc_read(disc, buffer + (at - begin), size_t(want), span->offset + (at - span->at));
+            if (got <= 0)
+                return at - begin;
+            at += quint64(got);
+        }
+        return at - begin;
+    }
+
+    QString m_image;
+    std::vector<Span> m_spans;
+    quint64 m_length = 0;
+    quint64 m_segments = 0;
+    std::unique_ptr<char[]> m_buffers;
+    Slot m_slots[SegmentSlots];
+    std::mutex m_mutex;
+    std::condition_variable m_filled, m_freed;
+    qint64 m_next = 0;
+    qint64 m_consumed = 0;
+    bool m_stop = false;
+    int m_readers = 0;
+    int m_failed = 0;
+    QString m_error;
+    std::vector<std::thread> m_threads;
+};
+
+// Where a CISO stores each disc block: the ordinal of the stored block, or -1
+// for one that reads as zeros. Read again here, after the reader accepted the
+// same header, so that stored blocks can be copied inside the kernel.
+struct CisoMap
+{
+    quint64 blockSize = 0;
+    std::vector<qint32> ordinal;
+};
+
+constexpr quint64 CisoBlocks = 32760;
+constexpr quint64 CisoDataAt = 0x8000;
+
+bool readCisoMap(int fd, CisoMap *map)
+{
+    std::vector<uchar> head(8 + CisoBlocks);
+    if (pread(fd, head.data(), head.size(), 0) != ssize_t(head.size()) || std::memcmp(head.data(), "CISO", 4) != 0)
+        return false;
+    map->blockSize = quint64(head[4]) | quint64(head[5]) << 8 | quint64(head[6]) << 16 | quint64(head[7]) << 24;
+    if (map->blockSize < 2048 || map->blockSize > 67108864)
+        return false;
+    qint32 stored = 0;
+    map->ordinal.resize(CisoBlocks);
+    for (quint64 i = 0; i < CisoBlocks; ++i) {
+        if (head[8 + i] > 1)
+            return false;
+        map->ordinal[i] = head[8 + i] ? stored++ : -1;
+    }
+    return true;
+}
+
+// What every piece and file of one extraction shares. A plain image, and the
+// stored blocks of a CISO, are copied from the image's own descriptor; a GCZ
+// goes through the read-ahead.
 struct CopyState
 {
-    QString workDir;
+    WorkFolder &work;
     QString error;
     const std::atomic<bool> &cancel;
+    int imageFd = -1;
+    CisoMap ciso;
+    bool copyRange = true;
+    ReadAhead *readAhead = nullptr;
+    quint64 streamAt = 0;
     std::unique_ptr<char[]> buffer;
-    PortDisc *disc = nullptr;
     qint64 written = 0;
     const DiscImage::Progress &progress;
     qint64 total = 0;
 };
 
-bool writeFailed(CopyState &s, const QFile &file)
+bool failWrite(CopyState &s, const QString &name, int code)
 {
     s.error = DiscImage::tr("Could not write %1: %2")
-                  .arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+                  .arg(QDir::toNativeSeparators(s.work.path() + QLatin1Char('/') + name), errnoText(code));
     return false;
 }
 
-// A short write is retried so that the second attempt reports why (a full
-// disc, a file-size limit) instead of an unexplained short count.
-bool writeAll(QFile &file, const char *data, qint64 len)
+bool writeAll(int fd, const char *data, size_t len)
 {
     while (len > 0) {
-        const qint64 n = file.write(data, len);
-        if (n <= 0)
+        const ssize_t n = write(fd, data, std::min(len, PieceSize));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            // A write that takes nothing without saying why is a full disc.
+            if (n == 0)
+                errno = ENOSPC;
             return false;
+        }
         data += n;
-        len -= n;
+        len -= size_t(n);
     }
     return true;
 }
 
+// Moves len bytes of the image file at offset into fd. Returns the count
+// moved, short where the file ends, or -1 with errno set and *writeError
+// raised when writing failed.
+qint64 copyRun(CopyState &s, int fd, quint64 offset, quint64 len, bool *writeError)
+{
+    qint64 moved = 0;
+#ifdef __linux__
+    while (s.copyRange && quint64(moved) < len) {
+        loff_t from = loff_t(offset + quint64(moved));
+        const ssize_t n = copy_file_range(s.imageFd, &from, fd, nullptr, size_t(len - quint64(moved)), 0);
+        if (n == 0)
+            return moved;
+        if (n > 0)
+            moved += n;
+        else if (errno != EINTR)
+            // Refused (another file system, no support) or failed: reads and
+            // writes take over, and say which side failed and why.
+            s.copyRange = false;
+    }
+#endif
+    while (quint64(moved) < len) {
+        const size_t want = size_t(std::min<quint64>(len - quint64(moved), PieceSize));
+        const ssize_t got = pread(s.imageFd, s.buffer.get(), want, off_t(offset + quint64(moved)));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        if (!writeAll(fd, s.buffer.get(), size_t(got))) {
+            *writeError = true;
+            return -1;
+        }
+        moved += got;
+    }
+    return moved;
+}
+
+// Moves up to len disc bytes at offset into fd straight from the image file:
+// the same results as copyRun, short also where a CISO's map ends.
+qint64 copyDirect(CopyState &s, int fd, quint64 offset, quint64 len, bool *writeError)
+{
+    if (s.ciso.ordinal.empty())
+        return copyRun(s, fd, offset, len, writeError);
+    const quint64 bs = s.ciso.blockSize;
+    qint64 moved = 0;
+    while (quint64(moved) < len) {
+        const quint64 at = offset + quint64(moved);
+        quint64 block = at / bs;
+        if (block >= CisoBlocks)
+            break;
+        const qint32 first = s.ciso.ordinal[block];
+        // One run over the blocks that follow each other in the file too.
+        quint64 run = bs - at % bs;
+        while (quint64(moved) + run < len && ++block < CisoBlocks
+               && (first < 0 ? s.ciso.ordinal[block] < 0 : s.ciso.ordinal[block] == first + qint32(block - at / bs)))
+            run += bs;
+        run = std::min(run, len - quint64(moved));
+        qint64 got;
+        if (first < 0) {
+            std::memset(s.buffer.get(), 0, PieceSize);
+            for (quint64 left = run; left > 0;) {
+                const size_t n = size_t(std::min<quint64>(left, PieceSize));
+                if (!writeAll(fd, s.buffer.get(), n)) {
+                    *writeError = true;
+                    return -1;
+                }
+                left -= n;
+            }
+            got = qint64(run);
+        } else {
+            got = copyRun(s, fd, CisoDataAt + quint64(first) * bs + at % bs, run, writeError);
+            if (got < 0)
+                return -1;
+        }
+        moved += got;
+        if (quint64(got) < run)
+            break;
+    }
+    return moved;
+}
+
+// Moves up to len bytes of the read-ahead stream into fd; the same results as
+// copyPlain, and *writeError false with s.error set when no reader could open
+// the image.
+qint64 copyStream(CopyState &s, int fd, quint64 len, bool *writeError)
+{
+    qint64 moved = 0;
+    while (quint64(moved) < len) {
+        const char *data = nullptr;
+        const qint64 have = s.readAhead->data(s.streamAt, &data, &s.error);
+        if (have < 0)
+            return -1;
+        if (have == 0)
+            break;
+        const quint64 segmentLeft = SegmentSize - s.streamAt % SegmentSize;
+        const size_t n = size_t(std::min({ quint64(have), len - quint64(moved), segmentLeft }));
+        if (!writeAll(fd, data, n)) {
+            *writeError = true;
+            return -1;
+        }
+        moved += qint64(n);
+        s.streamAt += n;
+        s.readAhead->consumed(s.streamAt);
+    }
+    return moved;
+}
+
 DiscImage::ExtractResult copyPiece(CopyState &s, const QString &name, quint64 offset, quint64 size)
 {
-    QFile file(s.workDir + QLatin1Char('/') + name);
-    // NewOnly: a name the table lists twice fails here instead of overwriting.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        writeFailed(s, file);
+    // O_EXCL: a name the table lists twice fails here instead of overwriting;
+    // created through the held folder, never through a name that was swapped.
+    const QByteArray rel = QFile::encodeName(name);
+    const int fd = openat(s.work.fd(), rel.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        failWrite(s, name, errno);
         return DiscImage::Failed;
     }
     quint64 remaining = size;
     while (remaining > 0) {
-        if (s.cancel.load())
+        if (s.cancel.load()) {
+            close(fd);
             return DiscImage::Cancelled;
-        const quint64 want = std::min<quint64>(remaining, quint64(BufferSize));
-        const qint64 got = port_disc_read(s.disc, s.buffer.get(), size_t(want), offset + size - remaining);
-        if (got <= 0) {
-            s.error = DiscImage::tr("The image ends before the end of %1. It is truncated or damaged.").arg(name);
+        }
+        const quint64 want = std::min<quint64>(remaining, quint64(ChunkSize));
+        bool writeError = false;
+        const quint64 at = offset + size - remaining;
+        const qint64 got = s.readAhead ? copyStream(s, fd, want, &writeError) : copyDirect(s, fd, at, want, &writeError);
+        if (got < 0 && writeError) {
+            failWrite(s, name, errno);
+            close(fd);
             return DiscImage::Failed;
         }
-        if (!writeAll(file, s.buffer.get(), got)) {
-            writeFailed(s, file);
+        if (got < 0) {
+            close(fd);
+            return DiscImage::Failed;
+        }
+        if (got == 0) {
+            s.error = DiscImage::tr("The image ends before the end of %1. It is truncated or damaged.").arg(name);
+            close(fd);
             return DiscImage::Failed;
         }
         s.written += got;
@@ -119,18 +670,30 @@ DiscImage::ExtractResult copyPiece(CopyState &s, const QString &name, quint64 of
         if (s.progress)
             s.progress(s.written, s.total);
     }
-    // Closing can report what the flush did not (a network file system's
+    // Closing can report what the writes did not (a network file system's
     // delayed write error).
-    if (!file.flush()) {
-        writeFailed(s, file);
-        return DiscImage::Failed;
-    }
-    file.close();
-    if (file.error() != QFileDevice::NoError) {
-        writeFailed(s, file);
+    if (close(fd) != 0 && errno != EINTR) {
+        failWrite(s, name, errno);
         return DiscImage::Failed;
     }
     return DiscImage::Done;
+}
+
+// Creates a folder and its missing parents inside the held working folder.
+bool makeFolders(int dirFd, const QByteArray &rel)
+{
+    qsizetype slash = 0;
+    do {
+        slash = rel.indexOf('/', slash + 1);
+        const QByteArray part = slash < 0 ? rel : rel.left(slash);
+        if (mkdirat(dirFd, part.constData(), 0777) != 0) {
+            struct stat st;
+            if (errno != EEXIST || fstatat(dirFd, part.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0
+                || !S_ISDIR(st.st_mode))
+                return false;
+        }
+    } while (slash >= 0);
+    return true;
 }
 
 DiscImage::ExtractResult copyAll(CopyState &s, const QList<Piece> &pieces, const DiscImage::Entries &entries)
@@ -143,9 +706,9 @@ DiscImage::ExtractResult copyAll(CopyState &s, const QList<Piece> &pieces, const
     for (const DiscImage::Entry &entry : entries) {
         const QString name = QLatin1String("files/") + QString::fromLatin1(entry.path);
         if (entry.isDir) {
-            const QString path = s.workDir + QLatin1Char('/') + name;
-            if (!QDir().mkpath(path)) {
-                s.error = DiscImage::tr("Could not create %1.").arg(QDir::toNativeSeparators(path));
+            if (!makeFolders(s.work.fd(), QFile::encodeName(name))) {
+                s.error = DiscImage::tr("Could not create %1.")
+                              .arg(QDir::toNativeSeparators(s.work.path() + QLatin1Char('/') + name));
                 return DiscImage::Failed;
             }
             continue;
@@ -155,23 +718,6 @@ DiscImage::ExtractResult copyAll(CopyState &s, const QList<Piece> &pieces, const
             return result;
     }
     return DiscImage::Done;
-}
-
-// Clears what an interrupted run left at the working folder's name. A link
-// there is removed itself: following it would empty whatever it points to.
-bool removeLeftover(const QString &workDir)
-{
-    const QFileInfo info(workDir);
-    if (info.isSymLink() || (info.exists() && !info.isDir()))
-        return QFile::remove(workDir);
-    return QDir(workDir).removeRecursively() && !QFileInfo::exists(workDir);
-}
-
-bool somethingAt(const QString &path)
-{
-    // A dangling link counts: a rename onto it would replace it.
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
 }
 
 } // namespace
@@ -201,7 +747,7 @@ DiscImage::ExtractResult DiscImage::extract(const QString &image, const QString 
                         .arg(QDir::toNativeSeparators(target)));
 
     QString message;
-    const DiscHandle disc(open(image, &message));
+    DiscHandle disc(open(image, &message));
     if (!disc)
         return fail(message);
 
@@ -254,37 +800,88 @@ DiscImage::ExtractResult DiscImage::extract(const QString &image, const QString 
     if (!QDir().mkpath(parent))
         return fail(tr("Could not create %1.").arg(QDir::toNativeSeparators(parent)));
 
-    const QStorageInfo storage(parent);
-    if (storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < total)
-        return fail(tr("There is not enough free space there: the game's files need %1 MB and the drive has %2 MB "
-                       "free.")
-                        .arg((total + 1048575) / 1048576)
-                        .arg(storage.bytesAvailable() / 1048576));
-
+    // Claimed before the free space is judged: a leftover of a killed run is
+    // cleared first, so it does not count against this run.
     const QString work = workingDir(target);
+    WorkFolder folder(work);
     const QString workFailed = tr("Could not create %1.").arg(QDir::toNativeSeparators(work));
-    // A leftover that cannot be cleared is not reused: its files would mix
-    // with this run's.
-    if (!removeLeftover(work))
-        return fail(workFailed);
-    if (!QDir().mkpath(work + QLatin1String("/sys")) || !QDir().mkpath(work + QLatin1String("/files"))) {
-        QDir(work).removeRecursively();
+    switch (folder.claim()) {
+    case WorkFolder::Claimed:
+        break;
+    case WorkFolder::Busy:
+        return fail(tr("Another extraction into %1 is running. Wait for it to finish, or choose another folder.")
+                        .arg(QDir::toNativeSeparators(target)));
+    case WorkFolder::Broken:
         return fail(workFailed);
     }
+    // What this run made and could not remove, said where it is.
+    auto discard = [&folder, &work]() {
+        switch (folder.remove()) {
+        case WorkFolder::Removed:
+            break;
+        case WorkFolder::Replaced:
+            return tr("Something else took the place of the working folder %1 during the extraction; it was left as "
+                      "it is.")
+                .arg(QDir::toNativeSeparators(work));
+        case WorkFolder::Stuck:
+            return tr("The unfinished copy could not be removed completely; what is left of it is in %1.")
+                .arg(QDir::toNativeSeparators(work));
+        }
+        return QString();
+    };
+    auto failAndDiscard = [&](const QString &message) {
+        const QString left = discard();
+        return fail(left.isEmpty() ? message : message + QLatin1Char(' ') + left);
+    };
 
-    CopyState state{ work, QString(), cancel, std::make_unique<char[]>(size_t(BufferSize)), disc.get(), 0,
-                     progress, total };
+    const QStorageInfo storage(parent);
+    if (storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < total)
+        return failAndDiscard(tr("There is not enough free space there: the game's files need %1 MB and the drive has "
+                                 "%2 MB free.")
+                                  .arg((total + 1048575) / 1048576)
+                                  .arg(storage.bytesAvailable() / 1048576));
+
+    if (!makeFolders(folder.fd(), "sys") || !makeFolders(folder.fd(), "files"))
+        return failAndDiscard(workFailed);
+
+    CopyState state{ folder, QString(), cancel, -1, CisoMap(), true, nullptr, 0, nullptr, 0, progress, total };
+    std::unique_ptr<ReadAhead> readAhead;
+    const QByteArray format = port_disc_format(disc.get());
+    disc.reset();
+    if (format == "raw" || format == "CISO") {
+        state.imageFd = ::open(QFile::encodeName(image).constData(), O_RDONLY | O_CLOEXEC);
+        if (state.imageFd < 0) {
+            const QString why = errnoText(errno);
+            return failAndDiscard(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(image), why));
+        }
+        if (format == "CISO" && !readCisoMap(state.imageFd, &state.ciso)) {
+            ::close(state.imageFd);
+            return failAndDiscard(tr("The image could not be read past its header."));
+        }
+        state.buffer = std::make_unique<char[]>(PieceSize);
+        state.copyRange = qEnvironmentVariableIsEmpty("PELLMELL_EXTRACT_NO_COPY_RANGE");
+    } else {
+        // Decoding GCZ blocks is the slow part, and its blocks stand alone, so
+        // two readers decode while this thread writes.
+        readAhead = std::make_unique<ReadAhead>(image, pieces, entries, 2);
+        state.readAhead = readAhead.get();
+    }
     ExtractResult result = copyAll(state, pieces, entries);
+    readAhead.reset();
+    if (state.imageFd >= 0)
+        ::close(state.imageFd);
     // Qt renames without replacing, so a folder that appeared at the target
     // during the copy, even an empty one, makes this fail instead of vanishing.
-    if (result == Done && !QDir().rename(work, target)) {
+    if (result == Done && !folder.moveTo(target)) {
         state.error = tr("Could not move the extracted files into %1.").arg(QDir::toNativeSeparators(target));
         result = Failed;
     }
-    if (result != Done) {
-        QDir(work).removeRecursively();
-        if (result == Failed && error)
-            *error = state.error;
-    }
-    return result;
+    if (result == Done)
+        return Done;
+    const QString left = discard();
+    if (result == Failed)
+        return fail(left.isEmpty() ? state.error : state.error + QLatin1Char(' ') + left);
+    if (!left.isEmpty())
+        fail(left);
+    return Cancelled;
 }
