@@ -62,6 +62,22 @@
         <source>Could not move the extracted files into %1.</source>
         <translation>Die extrahierten Dateien konnten nicht nach %1 verschoben werden.</translation>
     </message>
+    <message>
+        <source>That image&apos;s file table names more than any table can hold. It is damaged or has been altered.</source>
+        <translation>Das Dateiverzeichnis dieses Disc-Images nennt mehr Namen, als ein solches Verzeichnis fassen kann. Das Disc-Image ist beschädigt oder wurde verändert.</translation>
+    </message>
+    <message>
+        <source>Another extraction into %1 is running. Wait for it to finish, or choose another folder.</source>
+        <translation>In %1 wird gerade schon extrahiert. Warte, bis das fertig ist, oder wähle einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>Something else took the place of the working folder %1 during the extraction; it was left as it is.</source>
+        <translation>Während des Extrahierens ist etwas anderes an die Stelle des Arbeitsordners %1 getreten; es wurde nicht angetastet.</translation>
+    </message>
+    <message>
+        <source>The unfinished copy could not be removed completely; what is left of it is in %1.</source>
+        <translation>Die unfertige Kopie ließ sich nicht vollständig entfernen; was davon übrig ist, liegt in %1.</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -368,11 +384,6 @@ AltGr erzeugt, werden abgelehnt statt geraten.</translation>
         <translation>Klicke und drücke dann die Taste für %1.</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <extracomment>controller group, then the button in it</extracomment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
         <source>Reset Keyboard</source>
         <translation>Tastatur zurücksetzen</translation>
     </message>
@@ -619,6 +630,10 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
     <message>
         <source>Could not create %1.</source>
         <translation>%1 konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Saved to %1; the file that could not be read was kept as %2</source>
+        <translation>Gespeichert in %1; die Datei, die sich nicht lesen ließ, wurde als %2 aufbewahrt</translation>
     </message>
 </context>
 <context>

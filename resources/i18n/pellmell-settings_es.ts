@@ -62,6 +62,22 @@
         <source>Could not move the extracted files into %1.</source>
         <translation>No se pudieron mover los archivos extraídos a %1.</translation>
     </message>
+    <message>
+        <source>That image&apos;s file table names more than any table can hold. It is damaged or has been altered.</source>
+        <translation>La tabla de archivos de esa imagen nombra más de lo que cabe en una tabla. La imagen está dañada o ha sido alterada.</translation>
+    </message>
+    <message>
+        <source>Another extraction into %1 is running. Wait for it to finish, or choose another folder.</source>
+        <translation>Ya hay otra extracción en curso en %1. Espera a que termine o elige otra carpeta.</translation>
+    </message>
+    <message>
+        <source>Something else took the place of the working folder %1 during the extraction; it was left as it is.</source>
+        <translation>Durante la extracción, otra cosa ocupó el lugar de la carpeta de trabajo %1; se ha dejado tal como está.</translation>
+    </message>
+    <message>
+        <source>The unfinished copy could not be removed completely; what is left of it is in %1.</source>
+        <translation>No se pudo eliminar del todo la copia sin terminar; lo que queda de ella está en %1.</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -365,11 +381,6 @@ distribución solo genera con un modificador se rechazan en vez de adivinarse.</
         <translation>Haz clic y pulsa la tecla para %1.</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <extracomment>controller group, then the button in it</extracomment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
         <source>Reset Keyboard</source>
         <translation>Restablecer teclado</translation>
     </message>
@@ -616,6 +627,10 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
     <message>
         <source>Could not create %1.</source>
         <translation>No se pudo crear %1.</translation>
+    </message>
+    <message>
+        <source>Saved to %1; the file that could not be read was kept as %2</source>
+        <translation>Guardado en %1; el archivo que no se pudo leer se ha conservado como %2</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,22 @@
         <source>Could not move the extracted files into %1.</source>
         <translation>Impossible de déplacer les fichiers extraits vers %1.</translation>
     </message>
+    <message>
+        <source>That image&apos;s file table names more than any table can hold. It is damaged or has been altered.</source>
+        <translation>La table des fichiers de cette image nomme plus d&apos;entrées qu&apos;aucune table ne peut en contenir. L&apos;image est endommagée ou a été modifiée.</translation>
+    </message>
+    <message>
+        <source>Another extraction into %1 is running. Wait for it to finish, or choose another folder.</source>
+        <translation>Une autre extraction vers %1 est en cours. Attendez qu&apos;elle se termine, ou choisissez un autre dossier.</translation>
+    </message>
+    <message>
+        <source>Something else took the place of the working folder %1 during the extraction; it was left as it is.</source>
+        <translation>Pendant l&apos;extraction, autre chose a pris la place du dossier de travail %1&#xa0;; il a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The unfinished copy could not be removed completely; what is left of it is in %1.</source>
+        <translation>La copie inachevée n&apos;a pas pu être entièrement supprimée&#xa0;; ce qu&apos;il en reste se trouve dans %1.</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -367,11 +383,6 @@ de modification sont refusées plutôt que devinées.</translation>
         <translation>Cliquez, puis appuyez sur la touche voulue pour %1.</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <extracomment>controller group, then the button in it</extracomment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
         <source>Reset Keyboard</source>
         <translation>Réinitialiser le clavier</translation>
     </message>
@@ -618,6 +629,10 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
     <message>
         <source>Could not create %1.</source>
         <translation>Impossible de créer %1.</translation>
+    </message>
+    <message>
+        <source>Saved to %1; the file that could not be read was kept as %2</source>
+        <translation>Enregistré dans %1&#xa0;; le fichier illisible a été conservé sous le nom %2</translation>
     </message>
 </context>
 <context>
