@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
@@ -155,6 +156,14 @@ public:
                             name->clear();
                     } else {
                         dialog->selectFile(this->answer);
+                        // While the dialog's folder model is still loading on
+                        // its own thread, selectFile can find nothing to
+                        // select; typing the name in works regardless.
+                        if (dialog->selectedFiles().value(0).isEmpty()) {
+                            dialog->setDirectory(QFileInfo(this->answer).absolutePath());
+                            if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                                name->setText(QFileInfo(this->answer).fileName());
+                        }
                     }
                     // Until the dialog has taken the answer in, try again on
                     // the next tick. done() rather than accept(): accept()
