@@ -425,10 +425,14 @@ void TestWindowModes::selftest()
     const QString temp = tempWritable ? scratch.filePath(QStringLiteral("tmp"))
                                       : scratch.filePath(QStringLiteral("pellmell.ini/tmp"));
     QVERIFY(!tempWritable || QDir().mkpath(temp));
-    const QByteArray oldTemp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", temp.toUtf8());
-    const Run run = capture([&] { return ::selftest(path); });
-    qputenv("TMPDIR", oldTemp);
+    // Only the mode sees the other temporary folder; capture's own file does not.
+    const Run run = capture([&] {
+        const QByteArray oldTemp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", temp.toUtf8());
+        const int code = ::selftest(path);
+        qputenv("TMPDIR", oldTemp);
+        return code;
+    });
 
     QCOMPARE(run.code, code);
     QVERIFY2(run.output.startsWith(QStringLiteral("pellmell-settings --selftest\nsource: %1\n").arg(path)),
