@@ -1,8 +1,6 @@
 #include "ui/mainwindow.h"
 
-#include "schema/helptext.h"
 #include "schema/schema.h"
-#include "ui/infobutton.h"
 #include "ui/pagetools.h"
 #include "ui/settingspage.h"
 
@@ -92,18 +90,7 @@ QWidget *MainWindow::buildGamepadPage()
                "There is nothing here to press because Qt has no controller API. Run the\n"
                "game with the pad probe switched on to see the bindings that are actually\n"
                "in force, which is also the answer to \"what are my controls\".");
-
-        auto *row = new QWidget;
-        auto *layout = new QHBoxLayout(row);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(6);
-        QLabel *note = SettingsPage::note(intro);
-        note->setWordWrap(false);
-        layout->addWidget(note);
-        layout->addWidget(new InfoButton(HelpText::popover(s, false), HelpText::popover(s, true), row), 0,
-                          Qt::AlignVCenter);
-        layout->addStretch(1);
-        page->addNote(row);
+        page->addNote(PageTools::introRow(s));
     }
 
     QHash<QString, QFormLayout *> forms;

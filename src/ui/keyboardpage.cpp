@@ -1,8 +1,6 @@
 #include "ui/mainwindow.h"
 
-#include "schema/helptext.h"
 #include "schema/schema.h"
-#include "ui/infobutton.h"
 #include "ui/keycapturebutton.h"
 #include "ui/pagetools.h"
 #include "ui/settingspage.h"
@@ -34,17 +32,7 @@ QWidget *MainWindow::buildKeyboardPage()
                "Keys with no name, the Command and Menu keys, media keys, and anything\n"
                "your layout only produces with a modifier, are refused rather than\n"
                "guessed at.");
-        auto *intro = new QWidget;
-        auto *row = new QHBoxLayout(intro);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(6);
-        QLabel *note = SettingsPage::note(about.description);
-        note->setWordWrap(false);
-        row->addWidget(note);
-        row->addWidget(new InfoButton(HelpText::popover(about, false), HelpText::popover(about, true)), 0,
-                       Qt::AlignVCenter);
-        row->addStretch(1);
-        page->addFieldNote(intro);
+        page->addFieldNote(PageTools::introRow(about));
     }
 
     QHash<QString, QFormLayout *> forms;

@@ -3,7 +3,9 @@
 
 // Helpers that more than one tab builder uses. Internal to the window.
 
+#include "schema/helptext.h"
 #include "schema/schema.h"
+#include "ui/infobutton.h"
 #include "ui/settingspage.h"
 
 #include <QCheckBox>
@@ -12,6 +14,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QLabel>
 #include <QList>
 #include <QMessageBox>
 #include <QPushButton>
@@ -90,6 +93,15 @@ inline QWidget *withHelp(QWidget *field, QWidget *help)
     layout->addWidget(help, 0, Qt::AlignVCenter);
     layout->addStretch(1);
     return w;
+}
+
+// A page's one-line introduction with a help button of its own: the text is
+// about a group of rows, so the button is not one of the settings' buttons.
+inline QWidget *introRow(const Setting &about)
+{
+    QLabel *note = SettingsPage::note(about.description);
+    note->setWordWrap(false);
+    return withHelp(note, new InfoButton(HelpText::popover(about, false), HelpText::popover(about, true)));
 }
 
 // A switch with a help button and a button of its own. inner receives the
