@@ -6,6 +6,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,34 @@ constexpr size_t Chunk = 4u << 20;
 {
     std::fprintf(stderr, "bench: %s\n", message.c_str());
     std::exit(1);
+}
+
+// The options every benchmark takes: --rounds N, --pause SECONDS, --keep and
+// the folder to work in; anything else ends the run with the usage line.
+struct Options
+{
+    int rounds;
+    int pause;
+    bool keep = false;
+    std::string dir;
+};
+
+inline Options parseOptions(int argc, char **argv, Options options, const std::string &usage)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--rounds" && i + 1 < argc)
+            options.rounds = std::max(1, std::atoi(argv[++i]));
+        else if (arg == "--pause" && i + 1 < argc)
+            options.pause = std::max(0, std::atoi(argv[++i]));
+        else if (arg == "--keep")
+            options.keep = true;
+        else if (!arg.empty() && arg[0] != '-')
+            options.dir = arg;
+        else
+            die("usage: " + usage);
+    }
+    return options;
 }
 
 inline uint32_t le32(const uint8_t *p)

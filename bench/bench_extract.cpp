@@ -443,23 +443,12 @@ int main(int argc, char **argv)
         return 0;
     }
     QCoreApplication app(argc, argv);
-    int rounds = 5;
-    int pause = 5;
-    bool keep = false;
-    std::string dir;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--rounds" && i + 1 < argc)
-            rounds = std::max(1, std::atoi(argv[++i]));
-        else if (arg == "--pause" && i + 1 < argc)
-            pause = std::max(0, std::atoi(argv[++i]));
-        else if (arg == "--keep")
-            keep = true;
-        else if (arg[0] != '-')
-            dir = arg;
-        else
-            die("usage: bench_extract [--rounds N] [--pause S] [--keep] [DIR]");
-    }
+    const Baseline::Options options =
+        Baseline::parseOptions(argc, argv, {5, 5, false, {}}, "bench_extract [--rounds N] [--pause S] [--keep] [DIR]");
+    const int rounds = options.rounds;
+    const int pause = options.pause;
+    const bool keep = options.keep;
+    std::string dir = options.dir;
     if (dir.empty())
         dir = (std::filesystem::temp_directory_path() / "pm-bench-extract").string();
     std::filesystem::create_directories(dir);

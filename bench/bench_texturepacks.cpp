@@ -125,23 +125,12 @@ double median(std::vector<double> v)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    int rounds = 7;
-    int pause = 3;
-    bool keep = false;
-    std::string dir;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--rounds" && i + 1 < argc)
-            rounds = std::max(1, std::atoi(argv[++i]));
-        else if (arg == "--pause" && i + 1 < argc)
-            pause = std::max(0, std::atoi(argv[++i]));
-        else if (arg == "--keep")
-            keep = true;
-        else if (arg[0] != '-')
-            dir = arg;
-        else
-            die("usage: bench_texturepacks [--rounds N] [--pause SECONDS] [--keep] [DIR]");
-    }
+    const Baseline::Options options = Baseline::parseOptions(
+        argc, argv, {7, 3, false, {}}, "bench_texturepacks [--rounds N] [--pause SECONDS] [--keep] [DIR]");
+    const int rounds = options.rounds;
+    const int pause = options.pause;
+    const bool keep = options.keep;
+    std::string dir = options.dir;
     if (dir.empty())
         dir = (std::filesystem::temp_directory_path() / "pm-bench-textures").string();
     const std::string tree = dir + "/textures";
