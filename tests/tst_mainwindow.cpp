@@ -33,46 +33,15 @@ using namespace WindowTest;
 
 namespace {
 
-// Answers every message box that opens while it lives, with `answer` (or the
-// box's escape button when it has no such button), and notes what it said.
-class BoxAnswerer : public QObject
+// Answers with `answer`, or with the box's escape button when it has no such
+// button.
+BoxDriver::Chooser answering(QMessageBox::StandardButton answer)
 {
-public:
-    explicit BoxAnswerer(QMessageBox::StandardButton answer)
-        : answer(answer)
-    {
-        connect(&timer, &QTimer::timeout, this, &BoxAnswerer::poll);
-        timer.start(5);
-    }
-
-    QStringList titles;
-    QStringList texts;
-    QList<QMessageBox::Icon> icons;
-    QList<Qt::TextFormat> formats;
-
-private:
-    void poll()
-    {
-        const auto widgets = QApplication::topLevelWidgets();
-        for (QWidget *w : widgets) {
-            auto *box = qobject_cast<QMessageBox *>(w);
-            if (!box || !box->isVisible())
-                continue;
-            titles << box->windowTitle();
-            texts << box->text();
-            icons << box->icon();
-            formats << box->textFormat();
-            QAbstractButton *button = box->button(answer);
-            if (!button)
-                button = box->escapeButton();
-            QVERIFY(button);
-            button->click();
-        }
-    }
-
-    QMessageBox::StandardButton answer;
-    QTimer timer;
-};
+    return [answer](QMessageBox *box) {
+        QAbstractButton *button = box->button(answer);
+        return button ? button : box->escapeButton();
+    };
+}
 
 QCheckBox *checkBoxFor(MainWindow &w, const QString &key)
 {
@@ -400,7 +369,7 @@ void TestMainWindow::revertWithOnlyExample()
 
 void TestMainWindow::missingExampleIsNoError()
 {
-    BoxAnswerer answerer(QMessageBox::Ok);
+    BoxDriver answerer(answering(QMessageBox::Ok));
     MainWindow w;
     w.openFile(iniPath());
     QCoreApplication::processEvents();
@@ -422,7 +391,7 @@ void TestMainWindow::unreadableFileWarnsAndStaysUsable()
     QVERIFY(QDir().mkpath(iniPath()));
     MainWindow w;
     {
-        BoxAnswerer answerer(QMessageBox::Ok);
+        BoxDriver answerer(answering(QMessageBox::Ok));
         w.openFile(iniPath());
         QCOMPARE(answerer.texts.size(), 1);
         QCOMPARE(answerer.titles.first(), kClean);
@@ -474,13 +443,13 @@ void TestMainWindow::saveMovesUnreadableFileAside()
 
     MainWindow w;
     {
-        BoxAnswerer answerer(QMessageBox::Ok);
+        BoxDriver answerer(answering(QMessageBox::Ok));
         w.openFile(path);
         QCOMPARE(answerer.texts.size(), 1);
     }
     checkBoxFor(w, QStringLiteral("log_audio"))->click();
     {
-        BoxAnswerer answerer(QMessageBox::Ok);
+        BoxDriver answerer(answering(QMessageBox::Ok));
         w.onSave();
         QCOMPARE(answerer.texts, QStringList());
     }
@@ -514,7 +483,7 @@ void TestMainWindow::fileTextIsNeverMarkup()
     QVERIFY(QDir().mkpath(path));
     MainWindow w;
     {
-        BoxAnswerer answerer(QMessageBox::Ok);
+        BoxDriver answerer(answering(QMessageBox::Ok));
         w.openFile(path);
         QCOMPARE(answerer.formats, QList<Qt::TextFormat>{Qt::PlainText});
         QVERIFY2(answerer.texts.first().startsWith(QStringLiteral("<i>x<img src=y>.ini: ")), qPrintable(answerer.texts.first()));
@@ -554,7 +523,7 @@ void TestMainWindow::failedSaveStaysDirtyAndLeavesFile()
     QVERIFY(QDir().rename(folder, moved));
     writeFile(folder, "not a folder");
 
-    BoxAnswerer answerer(QMessageBox::Ok);
+    BoxDriver answerer(answering(QMessageBox::Ok));
     w.onSave();
     QCOMPARE(answerer.texts.size(), 1);
     QCOMPARE(answerer.titles.first(), kClean);
@@ -572,7 +541,7 @@ void TestMainWindow::resetAnsweredNo()
     writeFile(iniPath(), "[audio]\naudio = 0\nlog_audio = 1\n");
     MainWindow w;
     w.openFile(iniPath());
-    BoxAnswerer answerer(QMessageBox::No);
+    BoxDriver answerer(answering(QMessageBox::No));
     w.onResetAll();
     QCOMPARE(answerer.titles, QStringList{"Reset to Defaults"});
     QVERIFY(answerer.texts.first().startsWith(QStringLiteral("Put every setting in this window back")));
@@ -587,7 +556,7 @@ void TestMainWindow::resetAnsweredYes()
     writeFile(iniPath(), before);
     MainWindow w;
     w.openFile(iniPath());
-    BoxAnswerer answerer(QMessageBox::Yes);
+    BoxDriver answerer(answering(QMessageBox::Yes));
     w.onResetAll();
     QCOMPARE(answerer.texts.size(), 1);
     QCOMPARE(w.valueByKey(QStringLiteral("audio")), QStringLiteral("1"));
@@ -601,7 +570,7 @@ void TestMainWindow::closeWhileDirtyDropsChanges()
 {
     const QByteArray before = "[audio]\nlog_audio = 0\n";
     writeFile(iniPath(), before);
-    BoxAnswerer answerer(QMessageBox::Save);
+    BoxDriver answerer(answering(QMessageBox::Save));
     auto w = std::make_unique<MainWindow>();
     w->openFile(iniPath());
     w->show();

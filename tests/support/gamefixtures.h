@@ -6,6 +6,7 @@
 // message boxes a slot opens while the test waits for it.
 
 #include "discbuilder.h"
+#include "support/windowtest.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -65,59 +66,7 @@ inline bool writeExtraction(const QString &root, const QString &id,
     return ok;
 }
 
-// Answers every message box that shows while it lives: with the button
-// chooser's pick, or the default button, or OK, or the escape button. Notes
-// each box's text, icon and buttons.
-class BoxDriver : public QObject
-{
-public:
-    using Chooser = std::function<QAbstractButton *(QMessageBox *)>;
-
-    explicit BoxDriver(Chooser choose = {})
-        : choose(std::move(choose))
-    {
-        connect(&timer, &QTimer::timeout, this, &BoxDriver::poll);
-        timer.start(10);
-    }
-
-    QStringList titles;
-    QStringList texts;
-    QList<QMessageBox::Icon> icons;
-    QList<QStringList> buttons;
-
-private:
-    void poll()
-    {
-        const auto widgets = QApplication::topLevelWidgets();
-        for (QWidget *w : widgets) {
-            auto *box = qobject_cast<QMessageBox *>(w);
-            if (!box || !box->isVisible())
-                continue;
-            titles << box->windowTitle();
-            texts << box->text();
-            icons << box->icon();
-            QStringList names;
-            for (QAbstractButton *b : box->buttons())
-                names << b->text();
-            buttons << names;
-            QAbstractButton *button = choose ? choose(box) : nullptr;
-            if (!button)
-                button = box->defaultButton();
-            if (!button)
-                button = box->button(QMessageBox::Ok);
-            if (!button)
-                button = box->escapeButton();
-            if (button)
-                button->click();
-            else
-                box->reject();
-            return;
-        }
-    }
-
-    Chooser choose;
-    QTimer timer;
-};
+using WindowTest::BoxDriver;
 
 // The button of a box whose text is exactly text, or null.
 inline QAbstractButton *buttonNamed(QMessageBox *box, const QString &text)

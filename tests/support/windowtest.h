@@ -5,11 +5,18 @@
 // two titles, and the application identity with test-mode paths (so geometry
 // and data never touch the user's own folders).
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFrame>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 namespace WindowTest {
 
@@ -48,6 +55,62 @@ inline QFrame *openPanel(const QWidget &window)
 
 inline const QString kClean = QStringLiteral("Pellmell Derby Settings");
 inline const QString kDirty = QStringLiteral("Pellmell Derby Settings (unsaved changes)");
+
+// Answers every message box that shows while it lives: with the button
+// chooser's pick, or the default button, or OK, or the escape button. Notes
+// each box's text, icon, text format and buttons.
+class BoxDriver : public QObject
+{
+public:
+    using Chooser = std::function<QAbstractButton *(QMessageBox *)>;
+
+    explicit BoxDriver(Chooser choose = {})
+        : choose(std::move(choose))
+    {
+        connect(&timer, &QTimer::timeout, this, &BoxDriver::poll);
+        timer.start(10);
+    }
+
+    QStringList titles;
+    QStringList texts;
+    QList<QMessageBox::Icon> icons;
+    QList<Qt::TextFormat> formats;
+    QList<QStringList> buttons;
+
+private:
+    void poll()
+    {
+        const auto widgets = QApplication::topLevelWidgets();
+        for (QWidget *w : widgets) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            if (!box || !box->isVisible())
+                continue;
+            titles << box->windowTitle();
+            texts << box->text();
+            icons << box->icon();
+            formats << box->textFormat();
+            QStringList names;
+            for (QAbstractButton *b : box->buttons())
+                names << b->text();
+            buttons << names;
+            QAbstractButton *button = choose ? choose(box) : nullptr;
+            if (!button)
+                button = box->defaultButton();
+            if (!button)
+                button = box->button(QMessageBox::Ok);
+            if (!button)
+                button = box->escapeButton();
+            if (button)
+                button->click();
+            else
+                box->reject();
+            return;
+        }
+    }
+
+    Chooser choose;
+    QTimer timer;
+};
 
 } // namespace WindowTest
 
