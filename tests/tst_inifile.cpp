@@ -397,6 +397,9 @@ void TestIniFile::edits_data()
     QTest::newRow("key whose lower case reads as another")
         << QByteArray("[a]\n") << QStringList{"set|PELLMELL_PELLMELL_X|1|a", QString::fromUtf8("set|\u212Aelvin|2|a"), "set|pellmell_|3|a"}
         << QByteArray("[a]\nPELLMELL_PELLMELL_X = 1\n\xE2\x84\xAA" "elvin = 2\npellmell_ = 3\n");
+    QTest::newRow("prefix kept when a digit follows it")
+        << QByteArray("[a]\n") << QStringList{"set|PELLMELL_2n|1|a", "set|pellmell_x|2|a"}
+        << QByteArray("[a]\nPELLMELL_2n = 1\nx = 2\n");
 }
 
 void TestIniFile::edits()

@@ -411,10 +411,10 @@ void IniFile::set(const QString &key, const QString &newValue, const QString &se
     if (line.rawKey.startsWith(prefix))
         line.rawKey.remove(0, prefix.size());
     // Lower-casing and dropping the prefix can leave a key that no longer
-    // reads back as itself (the prefix alone, a doubled prefix, letters such
-    // as the Kelvin sign whose lower case upper-cases to another letter);
-    // such a key is written as given.
-    if (line.rawKey.isEmpty() || normalise(line.rawKey) != k)
+    // reads back as itself (the prefix alone, a doubled prefix, a digit that
+    // the prefix kept from leading, letters such as the Kelvin sign whose
+    // lower case upper-cases to another letter); such a key is written as given.
+    if (!isValidKey(line.rawKey) || normalise(line.rawKey) != k)
         line.rawKey = key.trimmed();
     line.beforeEq = QStringLiteral(" ");
     line.afterEq = QStringLiteral(" ");
