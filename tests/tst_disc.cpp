@@ -424,10 +424,14 @@ void TestDisc::plainImageMatchesTheBuilder()
 void TestDisc::fullSizeDisc()
 {
     using namespace DiscBuilder;
-    // A full-size disc with a file at its very end, and a sparse image past
-    // 4 GiB for the reads that need 64-bit file offsets.
+    // A full-size disc with a file at its very end, one across the point where
+    // a GCZ reader reads the next stretch of its block table (block 4096 of
+    // 32 KiB), and a sparse image past 4 GiB for the reads that need 64-bit
+    // file offsets.
     Disc d = demoDisc();
     d.size = FullDiscSize;
+    const quint64 tablePage = 4096ull * 0x8000;
+    d.files.push_back({ "page.bin", "", 100000, Fill::Random, 78, tablePage - 50000 });
     d.files.push_back({ "end.bin", "", 100000, Fill::Random, 77, FullDiscSize - 100000 });
     const Image image(d);
     QVERIFY2(image.isValid(), image.error().c_str());
@@ -439,12 +443,16 @@ void TestDisc::fullSizeDisc()
     QCOMPARE(QFileInfo(file("full.iso")).size(), qint64(FullDiscSize));
 
     const QByteArray tail = QByteArray::fromStdString(image.read(FullDiscSize - 150000, 150000));
+    const QByteArray across = QByteArray::fromStdString(image.read(tablePage - 60000, 120000));
     for (const char *name : { "full.iso", "full.ciso", "full.gcz" }) {
         DiscPtr disc = open(file(name));
         QVERIFY(disc);
         QByteArray got(150000, '\0');
         QCOMPARE(port_disc_read(disc.get(), got.data(), 150000, FullDiscSize - 150000), int64_t(150000));
         QCOMPARE(got, tail);
+        got.resize(120000);
+        QCOMPARE(port_disc_read(disc.get(), got.data(), 120000, tablePage - 60000), int64_t(120000));
+        QCOMPARE(got, across);
         int result = 1;
         std::string message;
         QCOMPARE(walk(file(name), &result, &message).back().path, std::string("end.bin"));

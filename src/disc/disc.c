@@ -33,6 +33,9 @@
 #define GCZ_MAX_BLOCK 16777216u
 #define GCZ_MAX_BLOCKS 67108864u
 #define GCZ_RAW_FLAG (UINT64_C(1) << 63)
+/* Block pointers read at a time: opening an image to name it needs a handful
+   of blocks, not the whole table (a third of a megabyte for a full disc). */
+#define GCZ_TABLE_PAGE 4096u
 #define GCZ_CACHE_SLOTS 16u
 /* Sixteen blocks of the common sizes; fewer of the rare huge ones. */
 #define GCZ_CACHE_BUDGET 33554432u
@@ -54,6 +57,7 @@ struct PortDisc {
     int32_t *ciso_map;
     uint32_t ciso_blocks;
     uint64_t *gcz_offsets;
+    unsigned char *gcz_page_read;
     uint32_t gcz_blocks;
     uint64_t gcz_data_start;
     uint64_t gcz_compressed_size;
@@ -143,6 +147,7 @@ void port_disc_close(PortDisc *disc)
         fclose(disc->file);
     free(disc->ciso_map);
     free(disc->gcz_offsets);
+    free(disc->gcz_page_read);
     free(disc->gcz_packed);
     if (disc->cache_data) {
         for (uint32_t i = 0; i < disc->cache_slots; ++i)
@@ -232,21 +237,13 @@ static int gcz_open(PortDisc *disc, const unsigned char *probe, char *err, size_
 
     size_t table = (size_t)disc->gcz_blocks * sizeof *disc->gcz_offsets;
     disc->gcz_offsets = (uint64_t *)malloc(table);
+    disc->gcz_page_read = (unsigned char *)calloc(disc->gcz_blocks / GCZ_TABLE_PAGE + 1, 1);
     /* Room for a block that deflate could not shrink, and then some. */
     disc->gcz_packed = (unsigned char *)malloc((size_t)disc->block_size + disc->block_size / 8 + 256);
-    if (!disc->gcz_offsets || !disc->gcz_packed) {
+    if (!disc->gcz_offsets || !disc->gcz_page_read || !disc->gcz_packed) {
         put_message(err, errSize, "%s", "Out of memory reading the .gcz block table.");
         return -1;
     }
-
-    if (seek_to(disc->file, GCZ_HEADER_SIZE) != 0
-        || fread(disc->gcz_offsets, sizeof *disc->gcz_offsets, disc->gcz_blocks, disc->file)
-               != disc->gcz_blocks) {
-        put_message(err, errSize, "%s", "That .gcz file ends inside its block table, it is truncated.");
-        return -1;
-    }
-    for (uint32_t i = 0; i < disc->gcz_blocks; ++i)
-        disc->gcz_offsets[i] = get_le64((const unsigned char *)&disc->gcz_offsets[i]);
     /* Pointers, then one 4-byte checksum per block, then the data. */
     disc->gcz_data_start = GCZ_HEADER_SIZE + (uint64_t)12 * disc->gcz_blocks;
 
@@ -363,6 +360,25 @@ fail:
     return NULL;
 }
 
+/* The stored pointer of a block, reading its page of the table on first use. */
+static int gcz_pointer(PortDisc *disc, uint32_t block, uint64_t *pointer)
+{
+    uint32_t page = block / GCZ_TABLE_PAGE;
+    if (!disc->gcz_page_read[page]) {
+        uint32_t first = page * GCZ_TABLE_PAGE;
+        uint32_t count = disc->gcz_blocks - first < GCZ_TABLE_PAGE ? disc->gcz_blocks - first : GCZ_TABLE_PAGE;
+        uint64_t *dst = disc->gcz_offsets + first;
+        if (seek_to(disc->file, GCZ_HEADER_SIZE + (uint64_t)first * sizeof *dst) != 0
+            || fread(dst, sizeof *dst, count, disc->file) != count)
+            return -1;
+        for (uint32_t i = 0; i < count; ++i)
+            dst[i] = get_le64((const unsigned char *)&dst[i]);
+        disc->gcz_page_read[page] = 1;
+    }
+    *pointer = disc->gcz_offsets[block];
+    return 0;
+}
+
 /* Returns the slot holding the block, loading it if need be, or -1. */
 static int gcz_slot(PortDisc *disc, uint32_t block)
 {
@@ -388,10 +404,17 @@ static int gcz_slot(PortDisc *disc, uint32_t block)
 
     if (block >= disc->gcz_blocks)
         return -1;
-    uint64_t pointer = disc->gcz_offsets[block];
+    uint64_t pointer, end;
+    if (gcz_pointer(disc, block, &pointer) != 0)
+        return -1;
+    if (block + 1 < disc->gcz_blocks) {
+        if (gcz_pointer(disc, block + 1, &end) != 0)
+            return -1;
+        end &= ~GCZ_RAW_FLAG;
+    } else {
+        end = disc->gcz_compressed_size;
+    }
     uint64_t start = pointer & ~GCZ_RAW_FLAG;
-    uint64_t end = block + 1 < disc->gcz_blocks ? disc->gcz_offsets[block + 1] & ~GCZ_RAW_FLAG
-                                                : disc->gcz_compressed_size;
     if (end < start)
         return -1;
     uint64_t stored = end - start;
