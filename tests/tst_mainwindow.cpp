@@ -1,5 +1,6 @@
 #include "schema/helptext.h"
 #include "schema/schema.h"
+#include "ui/infobutton.h"
 #include "ui/mainwindow.h"
 #include "ui/settingspage.h"
 
@@ -14,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -108,6 +110,7 @@ private slots:
     void closeWhileDirtyDropsChanges();
     void showHelpFor_data();
     void showHelpFor();
+    void showHelpForScrollsItsRowIntoView();
     void resizeCountsAndElidesPath();
     void geometryRemembered();
 
@@ -608,6 +611,39 @@ void TestMainWindow::showHelpFor()
     }
     QVERIFY(panel);
     QCOMPARE(panel->findChild<QLabel *>()->text(), HelpText::popover(Schema::get(setting), false));
+}
+
+void TestMainWindow::showHelpForScrollsItsRowIntoView()
+{
+    // The panel is drawn beside its button: in a small window the last row of
+    // the first page is below the fold until the page scrolls to it.
+    MainWindow w;
+    w.resize(640, 360);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QScrollArea *area = nullptr;
+    for (QScrollArea *a : w.findChildren<QScrollArea *>()) {
+        if (a->isVisible() && !area)
+            area = a;
+    }
+    QVERIFY(area);
+    const auto buttons = area->widget()->findChildren<InfoButton *>();
+    QVERIFY(!buttons.isEmpty());
+    InfoButton *last = *std::max_element(buttons.begin(), buttons.end(), [area](InfoButton *a, InfoButton *b) {
+        return a->mapTo(area->widget(), QPoint()).y() < b->mapTo(area->widget(), QPoint()).y();
+    });
+    const auto inView = [area](QWidget *widget) {
+        return area->viewport()->rect().contains(QRect(widget->mapTo(area->viewport(), QPoint()), widget->size()));
+    };
+    QVERIFY(!inView(last));
+
+    const Setting &setting = Schema::display().last();
+    QVERIFY(w.showHelpFor(setting.key));
+    QApplication::processEvents();
+    QVERIFY(inView(last));
+    QFrame *panel = openPanel(w);
+    QVERIFY(panel);
+    QCOMPARE(panel->findChild<QLabel *>()->text(), HelpText::popover(setting, false));
 }
 
 void TestMainWindow::resizeCountsAndElidesPath()
