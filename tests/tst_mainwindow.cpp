@@ -621,12 +621,10 @@ void TestMainWindow::showHelpForScrollsItsRowIntoView()
     w.resize(640, 360);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QScrollArea *area = nullptr;
-    for (QScrollArea *a : w.findChildren<QScrollArea *>()) {
-        if (a->isVisible() && !area)
-            area = a;
-    }
-    QVERIFY(area);
+    const auto areas = w.findChildren<QScrollArea *>();
+    const auto shown = std::find_if(areas.begin(), areas.end(), [](QScrollArea *a) { return a->isVisible(); });
+    QVERIFY(shown != areas.end());
+    QScrollArea *area = *shown;
     const auto buttons = area->widget()->findChildren<InfoButton *>();
     QVERIFY(!buttons.isEmpty());
     InfoButton *last = *std::max_element(buttons.begin(), buttons.end(), [area](InfoButton *a, InfoButton *b) {

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -233,6 +234,15 @@ QSize InfoButton::sizeHint() const
 
 void InfoButton::showPanel()
 {
+    // The panel is placed beside its button, so a row below the fold (help
+    // opened by F1 or by name) comes into view first; scrolling once the
+    // panel is open would close it.
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(w)) {
+            area->ensureWidgetVisible(this);
+            break;
+        }
+    }
     HelpPanel::showFor(this, brief, full);
 }
 

@@ -26,7 +26,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
@@ -294,14 +293,6 @@ bool MainWindow::showHelpFor(const QString &key)
     InfoButton *button = helpButtons.value(IniFile::normalise(key));
     if (!button)
         return false;
-    // The panel is placed beside its button, so a row below the fold comes
-    // into view first (scrolling later would close the panel).
-    for (QWidget *w = button->parentWidget(); w; w = w->parentWidget()) {
-        if (auto *area = qobject_cast<QScrollArea *>(w)) {
-            area->ensureWidgetVisible(button);
-            break;
-        }
-    }
     button->showPanel();
     return true;
 }
