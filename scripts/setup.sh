@@ -7,9 +7,9 @@ top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 packages=(
   cmake g++ make pkg-config zlib1g-dev
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
-  libgl-dev libxkbcommon-dev
-  clang libfuzzer-14-dev xvfb xauth xdotool
-  libdeflate-dev desktop-file-utils appstream
+  libgl-dev libxkbcommon-dev libxkbcommon-x11-dev
+  clang libfuzzer-14-dev xvfb xauth xdotool x11-xkb-utils x11-utils openbox
+  libdeflate-dev libssl-dev libsdl2-dev desktop-file-utils appstream
 )
 missing=()
 for p in "${packages[@]}"; do
