@@ -4,7 +4,7 @@
 # and says where. Arguments are passed to the tool.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-source "$top/scripts/setup.sh"
+PM_SETUP=run source "$top/scripts/setup.sh"
 demo="$build/demo"
 tool="$demo/pellmell-settings"
 

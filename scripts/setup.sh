@@ -1,16 +1,25 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only those missing,
-# then configures and builds into ./build. Sourced by run.sh and test.sh.
+# Installs the Debian packages that are missing, then configures and builds into
+# ./build. Sourced by run.sh and test.sh: run.sh sets PM_SETUP=run and gets only
+# what the tool and its demo folder need; test.sh gets everything the tests,
+# fuzzers and benchmarks need too.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+mode="${PM_SETUP:-test}"
 
 packages=(
   cmake g++ make pkg-config zlib1g-dev
-  qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
+  qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgl-dev libxkbcommon-dev libxkbcommon-x11-dev
-  clang libfuzzer-14-dev xvfb xauth xdotool x11-xkb-utils x11-utils openbox
-  libdeflate-dev libssl-dev libsdl2-dev desktop-file-utils appstream
+  libdeflate-dev libssl-dev libsdl2-dev
 )
+if [ "$mode" = test ]; then
+  packages+=(
+    qt6-tools-dev-tools clang libfuzzer-14-dev
+    xvfb xauth xdotool x11-xkb-utils x11-utils openbox
+    desktop-file-utils appstream
+  )
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -26,4 +35,9 @@ fi
 
 build="${BUILD_DIR:-$top/build}"
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
-cmake --build "$build" -j"$(nproc)"
+if [ "$mode" = test ]; then
+  cmake --build "$build" -j"$(nproc)"
+else
+  # The tool and its demo folder only; tests, fuzzers and benchmarks wait for test.sh.
+  cmake --build "$build" -j"$(nproc)" --target pellmell-settings demo
+fi
