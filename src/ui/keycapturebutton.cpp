@@ -105,7 +105,7 @@ bool KeyCaptureButton::event(QEvent *e)
         // The label may be the layout's; the file holds the position's name.
         const QString stored = tr("In pellmell.ini: %1").arg(bound);
         const QString text = toolTip().isEmpty() ? stored : toolTip() + QLatin1Char('\n') + stored;
-        QToolTip::showText(static_cast<QHelpEvent *>(e)->globalPos(), Qt::convertFromPlainText(text), this);
+        QToolTip::showText(static_cast<QHelpEvent *>(e)->globalPos(), Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal), this);
         return true;
     }
     if (!capturing)
