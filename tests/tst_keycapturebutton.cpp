@@ -363,11 +363,11 @@ void TestKeyCaptureButton::toolTipGivesTheStoredName_data()
     QTest::addColumn<QString>("tip");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("bound") << "Q" << "Click for A." << "<p>Click for A.<br>\nIn pellmell.ini: Q</p>";
-    QTest::newRow("no tip of its own") << "Keypad =" << "" << "<p>In pellmell.ini: Keypad =</p>";
+    QTest::newRow("bound") << "Q" << "Click for A." << "<p style='white-space:pre'>Click for A.\nIn pellmell.ini: Q</p>";
+    QTest::newRow("no tip of its own") << "Keypad =" << "" << "<p style='white-space:pre'>In pellmell.ini: Keypad =</p>";
     // A name from the file is text, never markup.
     QTest::newRow("markup in the file") << "<b>x&y</b>" << "Click."
-                                        << "<p>Click.<br>\nIn pellmell.ini: &lt;b&gt;x&amp;y&lt;/b&gt;</p>";
+                                        << "<p style='white-space:pre'>Click.\nIn pellmell.ini: &lt;b&gt;x&amp;y&lt;/b&gt;</p>";
     QTest::newRow("unbound") << "" << "Click for A." << "Click for A.";
 }
 

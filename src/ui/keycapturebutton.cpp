@@ -105,7 +105,10 @@ bool KeyCaptureButton::event(QEvent *e)
         // The label may be the layout's; the file holds the position's name.
         const QString stored = tr("In pellmell.ini: %1").arg(bound);
         const QString text = toolTip().isEmpty() ? stored : toolTip() + QLatin1Char('\n') + stored;
-        QToolTip::showText(static_cast<QHelpEvent *>(e)->globalPos(), Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal), this);
+        // Rich text so that a name from the file is never read as markup;
+        // unwrapped like the page's own plain tips.
+        QToolTip::showText(static_cast<QHelpEvent *>(e)->globalPos(),
+                           QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped()), this);
         return true;
     }
     if (!capturing)
