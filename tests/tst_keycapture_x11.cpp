@@ -252,6 +252,8 @@ void TestKeyCaptureX11::positions_data()
     // Two modifiers at once bind neither; the key after them is taken.
     QTest::newRow("us Ctrl and Shift, then F2") << "us" << false << "+37 +50 -50 -37 68" << int(Qt::Key_F2) << "F2"
                                                 << "F2";
+    QTest::newRow("us Shift around a refused Menu, then W") << "us" << false << "+50 135 -50 25" << int(Qt::Key_W)
+                                                           << "W" << "W";
     QTest::newRow("us Super passed over, then W") << "us" << false << "133 25" << int(Qt::Key_W) << "W" << "W";
     QTest::newRow("us Menu refused, then S") << "us" << false << "135 39" << int(Qt::Key_S) << "S" << "S";
     // Num Lock changes what the keypad types, never where its keys are.

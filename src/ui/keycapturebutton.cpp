@@ -144,8 +144,7 @@ bool KeyCaptureButton::event(QEvent *e)
     // keypad's digits and Enter from the main block's.
     const QString name = KeyNames::fromQt(k->key(), k->modifiers().testFlag(Qt::KeypadModifier));
     if (name.isEmpty()) {
-        QToolTip::showText(mapToGlobal(QPoint(0, height() - 1)), tr("No SDL scancode for that key. Try another."),
-                           this);
+        refuse();
         return true;
     }
     take(name);
@@ -172,15 +171,21 @@ bool KeyCaptureButton::positionEvent(QKeyEvent *k)
         }
         return true;
     }
+    // Any other key, even one passed over or refused, spoils a lone modifier.
+    loneModifier = 0;
     if (name.isEmpty() && modifierKey(k->key()))
         return true;
     if (name.isEmpty()) {
-        QToolTip::showText(mapToGlobal(QPoint(0, height() - 1)), tr("No SDL scancode for that key. Try another."),
-                           this);
+        refuse();
         return true;
     }
     take(name);
     return true;
+}
+
+void KeyCaptureButton::refuse()
+{
+    QToolTip::showText(mapToGlobal(QPoint(0, height() - 1)), tr("No SDL scancode for that key. Try another."), this);
 }
 
 void KeyCaptureButton::take(const QString &name)

@@ -37,6 +37,8 @@ protected:
 
 private:
     void take(const QString &name);
+    // The key has no name: say so and keep waiting.
+    void refuse();
     bool positionEvent(QKeyEvent *k);
 
     // The SDL name stored; empty means unbound.
