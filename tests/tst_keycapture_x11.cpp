@@ -25,6 +25,7 @@
 #include <memory>
 
 #include "support/windowtest.h"
+#include "support/xkbgroup.h"
 
 using namespace WindowTest;
 
@@ -88,6 +89,7 @@ private slots:
     void labels_data();
     void labels();
     void labelsFollowTheLayout();
+    void labelsFollowTheGroup();
     void conflictLineShowsLabels();
 
 private:
@@ -406,6 +408,34 @@ void TestKeyCaptureX11::labelsFollowTheLayout()
     QVERIFY(setLayout(QStringLiteral("us")));
     QTRY_COMPARE(other->text(), QStringLiteral("Q"));
     QCOMPARE(other->binding(), QStringLiteral("Q"));
+}
+
+// Two layouts in one keymap: switching between them changes only the group
+// in use, not the keymap.
+void TestKeyCaptureX11::labelsFollowTheGroup()
+{
+#ifdef PM_HAVE_XCB_XKB
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    QVERIFY(x11 && x11->connection());
+    QVERIFY(setLayout(QStringLiteral("us")));
+    other->setBinding(QStringLiteral("Y"));
+    QSignalSpy changed(KeyLayout::instance(), &KeyLayout::changed);
+    QCOMPARE(QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), QStringLiteral("us,de")}), 0);
+    QVERIFY(changed.wait(5000));
+    layout = QStringLiteral("us,de");
+    QCOMPARE(other->text(), QStringLiteral("Y"));
+
+    changed.clear();
+    QCOMPARE(pm_lock_xkb_group(x11->connection(), 1), 0);
+    QVERIFY(changed.wait(5000));
+    QCOMPARE(other->text(), QStringLiteral("Z"));
+
+    QCOMPARE(pm_lock_xkb_group(x11->connection(), 0), 0);
+    QTRY_COMPARE(other->text(), QStringLiteral("Y"));
+    QVERIFY(setLayout(QStringLiteral("us")));
+#else
+    QSKIP("Built without xcb-xkb, which switches the group.");
+#endif
 }
 
 void TestKeyCaptureX11::conflictLineShowsLabels()
