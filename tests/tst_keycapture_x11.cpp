@@ -10,6 +10,7 @@
 #include "ui/mainwindow.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -86,6 +87,7 @@ private slots:
     void positions_data();
     void positions();
     void heldControlThenEscape();
+    void otherKeycodesFallBackToQtKeys();
     void labels_data();
     void labels();
     void labelsFollowTheLayout();
@@ -167,14 +169,26 @@ bool TestKeyCaptureX11::click()
     return QTest::qWaitFor([this] { return button->text() == kWaiting; });
 }
 
+// One setxkbmap makes the server send several notices, which may reach the
+// window over more than one turn of the event loop; the layout is in force
+// once the labels of two keys say so.
 bool TestKeyCaptureX11::setLayout(const QString &name)
 {
+    static const QHash<QString, QStringList> probe = {
+        {QStringLiteral("us"), {QStringLiteral("Q"), QStringLiteral("Y")}},
+        {QStringLiteral("fr"), {QStringLiteral("A"), QStringLiteral("Y")}},
+        {QStringLiteral("de"), {QStringLiteral("Q"), QStringLiteral("Z")}},
+    };
     if (name == layout)
         return true;
-    QSignalSpy changed(KeyLayout::instance(), &KeyLayout::changed);
-    if (QProcess::execute(QStringLiteral("setxkbmap"), {name}) != 0)
+    if (!probe.contains(name) || QProcess::execute(QStringLiteral("setxkbmap"), {name}) != 0)
         return false;
-    if (!changed.wait(5000))
+    if (!QTest::qWaitFor([&] {
+            return KeyLayout::reportsPositions()
+                && QStringList{KeyLayout::instance()->label(QStringLiteral("Q")),
+                               KeyLayout::instance()->label(QStringLiteral("Y"))}
+                       == probe.value(name);
+        }))
         return false;
     layout = name;
     return true;
@@ -342,6 +356,28 @@ void TestKeyCaptureX11::heldControlThenEscape()
     QVERIFY(window->isVisible());
 }
 
+// A server that numbers its keys otherwise (the old xfree86 set puts Up at
+// 98, where Linux has the keypad's 2) gets the Qt key table, and no labels.
+void TestKeyCaptureX11::otherKeycodesFallBackToQtKeys()
+{
+    QCOMPARE(QProcess::execute(QStringLiteral("setxkbmap"),
+                               {QStringLiteral("-keycodes"), QStringLiteral("xfree86"), QStringLiteral("-layout"),
+                                QStringLiteral("fr")}),
+             0);
+    layout = QStringLiteral("fr with xfree86 keycodes");
+    QTRY_VERIFY(!KeyLayout::reportsPositions());
+    other->setBinding(QStringLiteral("Q"));
+    QCOMPARE(other->text(), QStringLiteral("Q"));
+
+    button->setBinding(QStringLiteral("F12"));
+    QVERIFY(click());
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("98")}));
+    QTRY_COMPARE(button->binding(), QStringLiteral("Up"));
+    QCOMPARE(watch.lastKey, int(Qt::Key_Up));
+
+    QVERIFY(setLayout(QStringLiteral("us")));
+}
+
 // What a button reads for a stored name on each layout; its tool tip always
 // gives the name as stored.
 void TestKeyCaptureX11::labels_data()
@@ -419,17 +455,13 @@ void TestKeyCaptureX11::labelsFollowTheGroup()
     QVERIFY(x11 && x11->connection());
     QVERIFY(setLayout(QStringLiteral("us")));
     other->setBinding(QStringLiteral("Y"));
-    QSignalSpy changed(KeyLayout::instance(), &KeyLayout::changed);
     QCOMPARE(QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), QStringLiteral("us,de")}), 0);
-    QVERIFY(changed.wait(5000));
     layout = QStringLiteral("us,de");
-    QCOMPARE(other->text(), QStringLiteral("Y"));
 
-    changed.clear();
+    // The server has the new keymap by now, so the lock takes, however late
+    // the window hears of either.
     QCOMPARE(pm_lock_xkb_group(x11->connection(), 1), 0);
-    QVERIFY(changed.wait(5000));
-    QCOMPARE(other->text(), QStringLiteral("Z"));
-
+    QTRY_COMPARE(other->text(), QStringLiteral("Z"));
     QCOMPARE(pm_lock_xkb_group(x11->connection(), 0), 0);
     QTRY_COMPARE(other->text(), QStringLiteral("Y"));
     QVERIFY(setLayout(QStringLiteral("us")));

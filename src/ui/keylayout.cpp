@@ -21,6 +21,9 @@ struct KeyLayout::Xkb {
     xkb_context *context = nullptr;
     xkb_keymap *keymap = nullptr;
     xkb_layout_index_t group = 0;
+    // Whether the server numbers keys as Linux does, plus 8; old or exotic
+    // keycode sets (xfree86) place the same keys elsewhere.
+    bool evdev = true;
 };
 
 namespace {
@@ -102,7 +105,16 @@ KeyLayout *KeyLayout::instance()
 bool KeyLayout::reportsPositions()
 {
     const QString platform = QGuiApplication::platformName();
-    return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
+    if (platform.startsWith(QLatin1String("wayland")))
+        return true;
+    if (platform != QLatin1String("xcb"))
+        return false;
+#ifdef PM_XKB_LABELS
+    const Xkb *x = instance()->xkb;
+    return !x || !x->keymap || x->evdev;
+#else
+    return true;
+#endif
 }
 
 KeyLayout::KeyLayout(QObject *parent)
@@ -154,6 +166,7 @@ void KeyLayout::load()
     xkb->group = 0;
     if (!xkb->keymap)
         return;
+    xkb->evdev = xkb_keymap_key_by_name(xkb->keymap, "AC01") == 38 && xkb_keymap_key_by_name(xkb->keymap, "UP") == 111;
     if (xkb_state *state = xkb_x11_state_new_from_device(xkb->keymap, xkb->connection, xkb->device)) {
         xkb->group = xkb_state_serialize_layout(state, XKB_STATE_LAYOUT_EFFECTIVE);
         xkb_state_unref(state);
@@ -212,7 +225,7 @@ QString KeyLayout::label(const QString &sdlName) const
 #ifdef PM_XKB_LABELS
     // Only the one-character names are keys that type something; the others
     // (F1, Return, Left Shift, Keypad 7) read the same on every layout.
-    if (!xkb || !xkb->keymap || sdlName.size() != 1)
+    if (!xkb || !xkb->keymap || !xkb->evdev || sdlName.size() != 1)
         return sdlName;
     const int code = KeyNames::evdevCode(sdlName);
     if (code < 0)
