@@ -1,6 +1,8 @@
 #include "ui/keycapturebutton.h"
 
 #include <QApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
@@ -65,6 +67,9 @@ private slots:
     void amberGoesOnceCapturedOver();
     void noShortcutWhileCapturing_data();
     void noShortcutWhileCapturing();
+    void scanCodesNeedAPlatformThatReportsPositions();
+    void toolTipGivesTheStoredName_data();
+    void toolTipGivesTheStoredName();
 };
 
 void TestKeyCaptureButton::init()
@@ -331,6 +336,58 @@ void TestKeyCaptureButton::noShortcutWhileCapturing()
     QTest::keyClick(w.first, Qt::Key(key), modifiers);
     QCOMPARE(fired.count(), 1);
     QCOMPARE(w.first->binding(), stored);
+}
+
+// Offscreen a native scan code is no key position: the Qt key decides, and
+// a modifier alone still binds nothing.
+void TestKeyCaptureButton::scanCodesNeedAPlatformThatReportsPositions()
+{
+    Window w;
+    QVERIFY(w.ready());
+    QTest::mouseClick(w.first, Qt::LeftButton);
+    // The AZERTY A key: X key code 24, the position SDL calls "Q".
+    QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, 50, 0xffe1, 0);
+    QKeyEvent shiftUp(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier, 50, 0xffe1, 0);
+    QApplication::sendEvent(w.first, &shift);
+    QApplication::sendEvent(w.first, &shiftUp);
+    QVERIFY(w.capturing(w.first));
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, 24, 0x61, 0, QStringLiteral("a"));
+    QApplication::sendEvent(w.first, &press);
+    QVERIFY(!w.capturing(w.first));
+    QCOMPARE(w.first->binding(), QStringLiteral("A"));
+}
+
+void TestKeyCaptureButton::toolTipGivesTheStoredName_data()
+{
+    QTest::addColumn<QString>("binding");
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("bound") << "Q" << "Click for A." << "<p style='white-space:pre'>Click for A.\nIn pellmell.ini: Q</p>";
+    QTest::newRow("no tip of its own") << "Keypad =" << "" << "<p style='white-space:pre'>In pellmell.ini: Keypad =</p>";
+    // A name from the file is text, never markup.
+    QTest::newRow("markup in the file") << "<b>x&y</b>" << "Click."
+                                        << "<p style='white-space:pre'>Click.\nIn pellmell.ini: &lt;b&gt;x&amp;y&lt;/b&gt;</p>";
+    QTest::newRow("unbound") << "" << "Click for A." << "Click for A.";
+}
+
+void TestKeyCaptureButton::toolTipGivesTheStoredName()
+{
+    QFETCH(QString, binding);
+    QFETCH(QString, tip);
+    QFETCH(QString, shown);
+
+    Window w;
+    QVERIFY(w.ready());
+    w.first->setBinding(binding);
+    w.first->setToolTip(tip);
+    const QPoint at(4, 4);
+    QHelpEvent help(QEvent::ToolTip, at, w.first->mapToGlobal(at));
+    QApplication::sendEvent(w.first, &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), shown);
+    // The page's own tip is left as it was set.
+    QCOMPARE(w.first->toolTip(), tip);
 }
 
 QTEST_MAIN(TestKeyCaptureButton)

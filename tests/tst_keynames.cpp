@@ -1,5 +1,6 @@
 #include "schema/keynames.h"
 
+#include <QHash>
 #include <QSet>
 #include <QTest>
 
@@ -11,6 +12,9 @@ private slots:
     void fromQt_data();
     void fromQt();
     void everyProducedNameIsKnown();
+    void fromEvdev_data();
+    void fromEvdev();
+    void everyNameHasOnePosition();
     void allNames();
     void isKnown_data();
     void isKnown();
@@ -85,16 +89,93 @@ void TestKeyNames::everyProducedNameIsKnown()
             }
         }
     }
-    // All names but the six modifiers can be captured.
-    QCOMPARE(produced.size(), 100 - 6);
+    // Qt key codes cannot tell the six modifiers' sides, nor the keypad "=".
+    QCOMPARE(produced.size(), 101 - 7);
+}
+
+// Positions as Linux numbers them (the X key code less 8), named after the
+// key at that place on a US layout whatever the layout in use.
+void TestKeyNames::fromEvdev_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("Escape") << 1 << "Escape";
+    QTest::newRow("top row 1") << 2 << "1";
+    QTest::newRow("top row 0") << 11 << "0";
+    QTest::newRow("AZERTY A, QWERTY Q") << 16 << "Q";
+    QTest::newRow("QWERTZ Z, QWERTY Y") << 21 << "Y";
+    QTest::newRow("AZERTY Q, QWERTY A") << 30 << "A";
+    QTest::newRow("QWERTZ Y, QWERTY Z") << 44 << "Z";
+    QTest::newRow("AZERTY M, QWERTY ;") << 39 << ";";
+    QTest::newRow("left of 1") << 41 << "`";
+    QTest::newRow("backslash, # on ISO") << 43 << "\\";
+    QTest::newRow("left Shift") << 42 << "Left Shift";
+    QTest::newRow("right Shift") << 54 << "Right Shift";
+    QTest::newRow("left Ctrl") << 29 << "Left Ctrl";
+    QTest::newRow("right Ctrl") << 97 << "Right Ctrl";
+    QTest::newRow("left Alt") << 56 << "Left Alt";
+    QTest::newRow("right Alt, AltGr") << 100 << "Right Alt";
+    QTest::newRow("keypad 7") << 71 << "Keypad 7";
+    QTest::newRow("keypad 0") << 82 << "Keypad 0";
+    QTest::newRow("keypad period") << 83 << "Keypad .";
+    QTest::newRow("keypad Enter") << 96 << "Keypad Enter";
+    QTest::newRow("keypad /") << 98 << "Keypad /";
+    QTest::newRow("keypad =") << 117 << "Keypad =";
+    QTest::newRow("F11 after the keypad") << 87 << "F11";
+    QTest::newRow("Print is SysRq") << 99 << "PrintScreen";
+    QTest::newRow("Pause") << 119 << "Pause";
+    QTest::newRow("Delete") << 111 << "Delete";
+    QTest::newRow("Num Lock") << 69 << "";
+    QTest::newRow("ISO key left of Z") << 86 << "";
+    QTest::newRow("keypad comma") << 121 << "";
+    QTest::newRow("left Super") << 125 << "";
+    QTest::newRow("Menu") << 127 << "";
+    QTest::newRow("none") << 0 << "";
+    QTest::newRow("negative") << -8 << "";
+    QTest::newRow("past the end") << 0x300 << "";
+}
+
+void TestKeyNames::fromEvdev()
+{
+    QFETCH(int, code);
+    QFETCH(QString, expected);
+    QCOMPARE(KeyNames::fromEvdev(code), expected);
+    QCOMPARE(KeyNames::evdevCode(expected), expected.isEmpty() ? -1 : code);
+}
+
+// Where positions are reported every name can be captured, each from one key,
+// and a name maps back to the key that gave it.
+void TestKeyNames::everyNameHasOnePosition()
+{
+    QHash<QString, int> position;
+    for (int code = -1; code < 0x300; ++code) {
+        const QString name = KeyNames::fromEvdev(code);
+        if (name.isEmpty())
+            continue;
+        QVERIFY2(KeyNames::isKnown(name), qPrintable(name));
+        QVERIFY2(!position.contains(name), qPrintable(name));
+        position.insert(name, code);
+        QCOMPARE(KeyNames::evdevCode(name), code);
+    }
+    QCOMPARE(position.size(), KeyNames::all().size());
+
+    QStringList modifiers;
+    for (const QString &name : KeyNames::all()) {
+        if (KeyNames::isModifier(name))
+            modifiers << name;
+    }
+    QCOMPARE(modifiers, (QStringList{"Left Shift", "Right Shift", "Left Ctrl", "Right Ctrl", "Left Alt", "Right Alt"}));
+    QCOMPARE(KeyNames::evdevCode(QStringLiteral("left shift")), -1);
+    QCOMPARE(KeyNames::evdevCode(QStringLiteral("Enter")), -1);
 }
 
 void TestKeyNames::allNames()
 {
     const QList<QString> &names = KeyNames::all();
-    QCOMPARE(names.size(), 100);
+    QCOMPARE(names.size(), 101);
     QCOMPARE(&KeyNames::all(), &names);
-    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 100);
+    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 101);
 
     QCOMPARE(names.mid(0, 3), QList<QString>({"A", "B", "C"}));
     QCOMPARE(names.at(25), QStringLiteral("Z"));
@@ -105,8 +186,8 @@ void TestKeyNames::allNames()
     QCOMPARE(names.mid(78, 6), QList<QString>({"Left Shift", "Right Shift", "Left Ctrl", "Right Ctrl", "Left Alt",
                                                "Right Alt"}));
     QCOMPARE(names.mid(84, 1), QList<QString>({"Keypad 0"}));
-    QCOMPARE(names.mid(93, 7), QList<QString>({"Keypad 9", "Keypad Enter", "Keypad .", "Keypad +", "Keypad -",
-                                               "Keypad *", "Keypad /"}));
+    QCOMPARE(names.mid(93, 8), QList<QString>({"Keypad 9", "Keypad Enter", "Keypad .", "Keypad +", "Keypad -",
+                                               "Keypad *", "Keypad /", "Keypad ="}));
 }
 
 void TestKeyNames::isKnown_data()
@@ -116,6 +197,7 @@ void TestKeyNames::isKnown_data()
     QTest::newRow("Return") << "Return" << true;
     QTest::newRow("PrintScreen") << "PrintScreen" << true;
     QTest::newRow("Keypad Enter") << "Keypad Enter" << true;
+    QTest::newRow("Keypad =") << "Keypad =" << true;
     QTest::newRow("Left Shift") << "Left Shift" << true;
     QTest::newRow("Right Ctrl") << "Right Ctrl" << true;
     QTest::newRow("lower case modifier") << "left shift" << false;

@@ -115,6 +115,10 @@
         <source>No SDL scancode for that key. Try another.</source>
         <translation>Für diese Taste gibt es keinen SDL-Scancode. Nimm eine andere.</translation>
     </message>
+    <message>
+        <source>In pellmell.ini: %1</source>
+        <translation>In pellmell.ini: %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -362,22 +366,27 @@ Belegung zu sehen, die tatsächlich gilt. Das beantwortet auch die Frage
     </message>
     <message>
         <source>Bindings are stored as SDL scancode names, which are physical key
-positions rather than letters. On a US or UK layout what you press is
-what is stored. On AZERTY or Dvorak the position and the letter differ,
-and it is the letter that gets written, Qt cannot see the position.
+positions rather than letters: what is stored is where the key sits,
+named as on a US layout, and each button shows it with your own
+layout&apos;s label. On AZERTY the key labelled A is stored as Q and shown
+as A; the game answers to that same key.
 
-Keys with no name, the Command and Menu keys, media keys, and anything
-your layout only produces with a modifier, are refused rather than
-guessed at.</source>
+Left and right Shift, Ctrl and Alt bind when pressed and released
+alone. Keys with no name, the Command and Menu keys and media keys
+are refused rather than guessed at. Where the system does not report
+key positions, the letter your layout types is stored instead.</source>
         <translation>Belegungen werden als SDL-Scancode-Namen gespeichert, also als
-physische Tastenpositionen statt als Buchstaben. Bei US- oder UK-Layout
-wird gespeichert, was du drückst. Bei QWERTZ, AZERTY oder Dvorak
-unterscheiden sich Position und Buchstabe, und gespeichert wird der
-Buchstabe, denn Qt sieht die Position nicht.
+physische Tastenpositionen statt als Buchstaben: Gespeichert wird, wo
+die Taste sitzt, benannt wie auf einem US-Layout, und jede Schaltfläche
+zeigt sie mit der Beschriftung deines eigenen Layouts. Bei QWERTZ wird
+die Taste mit der Aufschrift Z als Y gespeichert und als Z angezeigt;
+das Spiel reagiert auf genau diese Taste.
 
-Tasten ohne Namen, die Befehls- und die Menütaste, Medientasten und
-alles, was dein Layout nur mit einer Zusatztaste wie Umschalt oder
-AltGr erzeugt, werden abgelehnt statt geraten.</translation>
+Linke und rechte Umschalt-, Strg- und Alt-Taste werden belegt, wenn du
+sie allein drückst und loslässt. Tasten ohne Namen, die Befehls- und die
+Menütaste und Medientasten werden abgelehnt statt geraten. Wo das System
+keine Tastenpositionen meldet, wird stattdessen der Buchstabe
+gespeichert, den dein Layout erzeugt.</translation>
     </message>
     <message>
         <source>Click, then press the key for %1.</source>

@@ -115,6 +115,10 @@
         <source>No SDL scancode for that key. Try another.</source>
         <translation>Esa tecla no tiene scancode de SDL. Prueba con otra.</translation>
     </message>
+    <message>
+        <source>In pellmell.ini: %1</source>
+        <translation>En pellmell.ini: %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -361,20 +365,27 @@ están en vigor, que es también la respuesta a &quot;¿cuáles son mis controle
     </message>
     <message>
         <source>Bindings are stored as SDL scancode names, which are physical key
-positions rather than letters. On a US or UK layout what you press is
-what is stored. On AZERTY or Dvorak the position and the letter differ,
-and it is the letter that gets written, Qt cannot see the position.
+positions rather than letters: what is stored is where the key sits,
+named as on a US layout, and each button shows it with your own
+layout&apos;s label. On AZERTY the key labelled A is stored as Q and shown
+as A; the game answers to that same key.
 
-Keys with no name, the Command and Menu keys, media keys, and anything
-your layout only produces with a modifier, are refused rather than
-guessed at.</source>
+Left and right Shift, Ctrl and Alt bind when pressed and released
+alone. Keys with no name, the Command and Menu keys and media keys
+are refused rather than guessed at. Where the system does not report
+key positions, the letter your layout types is stored instead.</source>
         <translation>Las asignaciones se guardan como nombres de scancode de SDL, que son
-posiciones físicas de teclas, no letras. Con una distribución estadounidense
-o británica, se guarda lo que pulsas. Con AZERTY o Dvorak, la posición y la
-letra no coinciden y se escribe la letra: Qt no puede ver la posición.
+posiciones físicas de teclas, no letras: se guarda dónde está la tecla,
+con el nombre que tiene en una distribución estadounidense, y cada botón
+la muestra con la etiqueta de tu propia distribución. En AZERTY, la tecla
+marcada A se guarda como Q y se muestra como A; el juego responde a esa
+misma tecla.
 
-Las teclas sin nombre, Comando y Menú, las multimedia y lo que tu
-distribución solo genera con un modificador se rechazan en vez de adivinarse.</translation>
+Mayús, Ctrl y Alt, izquierda y derecha por separado, se asignan al
+pulsarlas y soltarlas solas. Las teclas sin nombre, Comando y Menú y las
+multimedia se rechazan en vez de adivinarse. Donde el sistema no informa
+de la posición de las teclas, se guarda en su lugar la letra que escribe
+tu distribución.</translation>
     </message>
     <message>
         <source>Click, then press the key for %1.</source>

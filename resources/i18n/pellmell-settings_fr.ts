@@ -115,6 +115,10 @@
         <source>No SDL scancode for that key. Try another.</source>
         <translation>Aucun scancode SDL pour cette touche. Essayez-en une autre.</translation>
     </message>
+    <message>
+        <source>In pellmell.ini: %1</source>
+        <translation>Dans pellmell.ini&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -361,22 +365,27 @@ réellement en vigueur, ce qui répond aussi à «&#xa0;quelles sont mes command
     </message>
     <message>
         <source>Bindings are stored as SDL scancode names, which are physical key
-positions rather than letters. On a US or UK layout what you press is
-what is stored. On AZERTY or Dvorak the position and the letter differ,
-and it is the letter that gets written, Qt cannot see the position.
+positions rather than letters: what is stored is where the key sits,
+named as on a US layout, and each button shows it with your own
+layout&apos;s label. On AZERTY the key labelled A is stored as Q and shown
+as A; the game answers to that same key.
 
-Keys with no name, the Command and Menu keys, media keys, and anything
-your layout only produces with a modifier, are refused rather than
-guessed at.</source>
+Left and right Shift, Ctrl and Alt bind when pressed and released
+alone. Keys with no name, the Command and Menu keys and media keys
+are refused rather than guessed at. Where the system does not report
+key positions, the letter your layout types is stored instead.</source>
         <translation>Les assignations sont enregistrées sous forme de noms de scancodes SDL,
-qui désignent des positions physiques de touches et non des lettres. Sur
-un clavier QWERTY américain ou britannique, la touche pressée est celle
-qui est enregistrée. En AZERTY ou en Dvorak, la position et la lettre
-diffèrent, et c&apos;est la lettre qui est écrite&#xa0;: Qt ne voit pas la position.
+qui désignent des positions physiques de touches et non des lettres&#xa0;:
+c&apos;est l&apos;emplacement de la touche qui est enregistré, nommé comme sur un
+clavier américain, et chaque bouton l&apos;affiche avec l&apos;inscription de votre
+propre clavier. En AZERTY, la touche marquée A est enregistrée comme Q et
+affichée comme A&#xa0;; le jeu répond à cette même touche.
 
-Les touches sans nom, les touches Commande et Menu, les touches
-multimédia et tout ce que votre clavier ne produit qu&apos;avec une touche
-de modification sont refusées plutôt que devinées.</translation>
+Maj, Ctrl et Alt, gauche et droite distinguées, s&apos;assignent quand on les
+presse et les relâche seules. Les touches sans nom, les touches Commande
+et Menu et les touches multimédia sont refusées plutôt que devinées. Là où
+le système ne signale pas la position des touches, c&apos;est la lettre
+produite par votre clavier qui est enregistrée.</translation>
     </message>
     <message>
         <source>Click, then press the key for %1.</source>

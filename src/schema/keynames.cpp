@@ -56,19 +56,49 @@ const Row kTable[] = {
     {Qt::Key_QuoteLeft, "`"},
 };
 
+// "Keypad =" comes last: only a key position can tell it from the main "=".
 const char *const kKeypad[] = {
     "Keypad 0", "Keypad 1", "Keypad 2", "Keypad 3", "Keypad 4", "Keypad 5",
     "Keypad 6", "Keypad 7", "Keypad 8", "Keypad 9", "Keypad Enter", "Keypad .",
-    "Keypad +", "Keypad -", "Keypad *", "Keypad /",
+    "Keypad +", "Keypad -", "Keypad *", "Keypad /", "Keypad =",
 };
 
-// Qt reports no side for modifier keys, so these can be typed into the file
-// but never captured.
-const char *const kUncapturable[] = {
+// Qt key codes carry no side for modifier keys, so these are captured only
+// where the platform reports key positions.
+const char *const kModifiers[] = {
     "Left Shift", "Right Shift", "Left Ctrl", "Right Ctrl", "Left Alt", "Right Alt",
 };
 
+// Linux input event codes (the X and Wayland key code less 8) to the SDL name
+// of the same position; SDL names positions after a US layout. Keys left out
+// (Num Lock, the ISO key beside the left Shift, Menu, media keys) have no
+// name the port reads or one this tool accepts.
+const Row kEvdev[] = {
+    {1, "Escape"},
+    {2, "1"}, {3, "2"}, {4, "3"}, {5, "4"}, {6, "5"}, {7, "6"}, {8, "7"}, {9, "8"}, {10, "9"}, {11, "0"},
+    {12, "-"}, {13, "="}, {14, "Backspace"}, {15, "Tab"},
+    {16, "Q"}, {17, "W"}, {18, "E"}, {19, "R"}, {20, "T"}, {21, "Y"}, {22, "U"}, {23, "I"}, {24, "O"}, {25, "P"},
+    {26, "["}, {27, "]"}, {28, "Return"}, {29, "Left Ctrl"},
+    {30, "A"}, {31, "S"}, {32, "D"}, {33, "F"}, {34, "G"}, {35, "H"}, {36, "J"}, {37, "K"}, {38, "L"},
+    {39, ";"}, {40, "'"}, {41, "`"}, {42, "Left Shift"}, {43, "\\"},
+    {44, "Z"}, {45, "X"}, {46, "C"}, {47, "V"}, {48, "B"}, {49, "N"}, {50, "M"},
+    {51, ","}, {52, "."}, {53, "/"}, {54, "Right Shift"}, {55, "Keypad *"}, {56, "Left Alt"}, {57, "Space"},
+    {58, "CapsLock"},
+    {59, "F1"}, {60, "F2"}, {61, "F3"}, {62, "F4"}, {63, "F5"}, {64, "F6"}, {65, "F7"}, {66, "F8"}, {67, "F9"},
+    {68, "F10"},
+    {70, "ScrollLock"},
+    {71, "Keypad 7"}, {72, "Keypad 8"}, {73, "Keypad 9"}, {74, "Keypad -"},
+    {75, "Keypad 4"}, {76, "Keypad 5"}, {77, "Keypad 6"}, {78, "Keypad +"},
+    {79, "Keypad 1"}, {80, "Keypad 2"}, {81, "Keypad 3"}, {82, "Keypad 0"}, {83, "Keypad ."},
+    {87, "F11"}, {88, "F12"},
+    {96, "Keypad Enter"}, {97, "Right Ctrl"}, {98, "Keypad /"}, {99, "PrintScreen"}, {100, "Right Alt"},
+    {102, "Home"}, {103, "Up"}, {104, "PageUp"}, {105, "Left"}, {106, "Right"}, {107, "End"}, {108, "Down"},
+    {109, "PageDown"}, {110, "Insert"}, {111, "Delete"},
+    {117, "Keypad ="}, {119, "Pause"},
+};
+
 static_assert(sizeof(kTable) / sizeof(kTable[0]) == 79, "key table rows");
+static_assert(sizeof(kEvdev) / sizeof(kEvdev[0]) == 101, "one position for every name");
 
 } // namespace
 
@@ -103,6 +133,33 @@ QString KeyNames::fromQt(int key, bool keypad)
     }
 }
 
+QString KeyNames::fromEvdev(int code)
+{
+    for (const Row &row : kEvdev) {
+        if (row.key == code)
+            return QString::fromLatin1(row.name);
+    }
+    return QString();
+}
+
+int KeyNames::evdevCode(const QString &name)
+{
+    for (const Row &row : kEvdev) {
+        if (name == QLatin1String(row.name))
+            return row.key;
+    }
+    return -1;
+}
+
+bool KeyNames::isModifier(const QString &name)
+{
+    for (const char *modifier : kModifiers) {
+        if (name == QLatin1String(modifier))
+            return true;
+    }
+    return false;
+}
+
 const QList<QString> &KeyNames::all()
 {
     static const QList<QString> names = [] {
@@ -112,7 +169,7 @@ const QList<QString> &KeyNames::all()
             if (!list.contains(name))
                 list.append(name);
         }
-        for (const char *name : kUncapturable)
+        for (const char *name : kModifiers)
             list.append(QString::fromLatin1(name));
         for (const char *name : kKeypad)
             list.append(QString::fromLatin1(name));

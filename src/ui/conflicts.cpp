@@ -2,6 +2,7 @@
 
 #include "schema/schema.h"
 #include "ui/keycapturebutton.h"
+#include "ui/keylayout.h"
 
 #include <QLabel>
 
@@ -17,14 +18,18 @@ void MainWindow::updateConflicts()
     for (qsizetype i = 0; i < n; ++i)
         ++count[keyButtons.at(i)->binding()];
 
+    // Stored names decide; the sentence names the keys as the buttons show them.
+    QStringList listed;
     QStringList names;
     for (qsizetype i = 0; i < n; ++i) {
         KeyCaptureButton *button = keyButtons.at(i);
         const QString name = button->binding();
         const bool conflicting = !name.isEmpty() && count.value(name) > 1;
         button->setConflict(conflicting);
-        if (conflicting && !names.contains(name))
-            names.append(name);
+        if (conflicting && !listed.contains(name)) {
+            listed.append(name);
+            names.append(KeyLayout::instance()->label(name));
+        }
     }
 
     if (!keyConflicts)

@@ -2,6 +2,7 @@
 
 #include "schema/schema.h"
 #include "ui/keycapturebutton.h"
+#include "ui/keylayout.h"
 #include "ui/pagetools.h"
 #include "ui/settingspage.h"
 
@@ -25,13 +26,15 @@ QWidget *MainWindow::buildKeyboardPage()
         about.description = tr("Click a binding and press the key you want. Escape cancels.");
         about.technicalNote =
             tr("Bindings are stored as SDL scancode names, which are physical key\n"
-               "positions rather than letters. On a US or UK layout what you press is\n"
-               "what is stored. On AZERTY or Dvorak the position and the letter differ,\n"
-               "and it is the letter that gets written, Qt cannot see the position.\n"
+               "positions rather than letters: what is stored is where the key sits,\n"
+               "named as on a US layout, and each button shows it with your own\n"
+               "layout's label. On AZERTY the key labelled A is stored as Q and shown\n"
+               "as A; the game answers to that same key.\n"
                "\n"
-               "Keys with no name, the Command and Menu keys, media keys, and anything\n"
-               "your layout only produces with a modifier, are refused rather than\n"
-               "guessed at.");
+               "Left and right Shift, Ctrl and Alt bind when pressed and released\n"
+               "alone. Keys with no name, the Command and Menu keys and media keys\n"
+               "are refused rather than guessed at. Where the system does not report\n"
+               "key positions, the letter your layout types is stored instead.");
         page->addFieldNote(PageTools::introRow(about));
     }
 
@@ -76,6 +79,8 @@ QWidget *MainWindow::buildKeyboardPage()
     keyConflicts->setTextFormat(Qt::PlainText);
     keyConflicts->setStyleSheet(QStringLiteral("color: #d64545;"));
     page->addBlock(keyConflicts);
+    // The conflict line names keys by the layout's labels.
+    connect(KeyLayout::instance(), &KeyLayout::changed, this, &MainWindow::updateConflicts);
 
     auto *resetRow = new QWidget;
     auto *resetLayout = new QHBoxLayout(resetRow);

@@ -1,10 +1,36 @@
 #include "ui/keycapturebutton.h"
 
 #include "schema/keynames.h"
+#include "ui/keylayout.h"
 
 #include <QEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QTextDocument>
 #include <QToolTip>
+
+namespace {
+
+// Keys that only ever modify another one; with no position to bind they are
+// passed over rather than refused.
+bool modifierKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_unknown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 KeyCaptureButton::KeyCaptureButton(QWidget *parent)
     : QPushButton(parent)
@@ -16,6 +42,7 @@ KeyCaptureButton::KeyCaptureButton(QWidget *parent)
             beginCapture();
         refresh();
     });
+    connect(KeyLayout::instance(), &KeyLayout::changed, this, &KeyCaptureButton::refresh);
     refresh();
 }
 
@@ -38,6 +65,8 @@ void KeyCaptureButton::setConflict(bool on)
 void KeyCaptureButton::beginCapture()
 {
     capturing = true;
+    heldModifiers.clear();
+    loneModifier = 0;
     grabKeyboard();
     refresh();
 }
@@ -60,7 +89,8 @@ void KeyCaptureButton::refresh()
     }
     // A name from the file is shown as it stands; a lone & would otherwise
     // turn into a shortcut underline.
-    setText(bound.isEmpty() ? tr("(unbound)") : QString(bound).replace(QLatin1Char('&'), QLatin1String("&&")));
+    setText(bound.isEmpty() ? tr("(unbound)")
+                            : KeyLayout::instance()->label(bound).replace(QLatin1Char('&'), QLatin1String("&&")));
     if (conflict)
         setStyleSheet(QStringLiteral("color: #d64545; font-weight: bold;"));
     else if (bound.isEmpty() || KeyNames::isKnown(bound))
@@ -71,6 +101,16 @@ void KeyCaptureButton::refresh()
 
 bool KeyCaptureButton::event(QEvent *e)
 {
+    if (e->type() == QEvent::ToolTip && !bound.isEmpty()) {
+        // The label may be the layout's; the file holds the position's name.
+        const QString stored = tr("In pellmell.ini: %1").arg(bound);
+        const QString text = toolTip().isEmpty() ? stored : toolTip() + QLatin1Char('\n') + stored;
+        // Rich text so that a name from the file is never read as markup;
+        // unwrapped like the page's own plain tips.
+        QToolTip::showText(static_cast<QHelpEvent *>(e)->globalPos(),
+                           QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped()), this);
+        return true;
+    }
     if (!capturing)
         return QPushButton::event(e);
 
@@ -81,7 +121,6 @@ bool KeyCaptureButton::event(QEvent *e)
         e->accept();
         return true;
     case QEvent::KeyRelease:
-        return true;
     case QEvent::KeyPress:
         break;
     default:
@@ -89,39 +128,74 @@ bool KeyCaptureButton::event(QEvent *e)
     }
 
     auto *k = static_cast<QKeyEvent *>(e);
-    switch (k->key()) {
-    case Qt::Key_Escape:
+    if (e->type() == QEvent::KeyPress && k->key() == Qt::Key_Escape) {
         endCapture();
         return true;
-    // A modifier on the way to another key must not end the capture.
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Meta:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-    case Qt::Key_unknown:
-        return true;
-    default:
-        break;
     }
+    if (KeyLayout::reportsPositions() && k->nativeScanCode() > 8)
+        return positionEvent(k);
+    if (e->type() == QEvent::KeyRelease)
+        return true;
+    // A modifier on the way to another key must not end the capture.
+    if (modifierKey(k->key()))
+        return true;
 
     // A binding is one key, never a chord; the keypad flag alone tells the
     // keypad's digits and Enter from the main block's.
     const QString name = KeyNames::fromQt(k->key(), k->modifiers().testFlag(Qt::KeypadModifier));
     if (name.isEmpty()) {
-        QToolTip::showText(mapToGlobal(QPoint(0, height() - 1)), tr("No SDL scancode for that key. Try another."),
-                           this);
+        refuse();
         return true;
     }
+    take(name);
+    return true;
+}
+
+// The key's place decides, not what the layout or Num Lock make it type.
+// Shift, Ctrl and Alt bind when released without another key in between, so
+// that holding one on the way to another key still binds that key.
+bool KeyCaptureButton::positionEvent(QKeyEvent *k)
+{
+    const quint32 code = k->nativeScanCode();
+    const QString name = KeyNames::fromEvdev(int(code - 8));
+    if (k->type() == QEvent::KeyRelease) {
+        if (!k->isAutoRepeat() && code == loneModifier)
+            take(name);
+        heldModifiers.remove(code);
+        return true;
+    }
+    if (KeyNames::isModifier(name)) {
+        if (!k->isAutoRepeat()) {
+            heldModifiers.insert(code);
+            loneModifier = heldModifiers.size() == 1 ? code : 0;
+        }
+        return true;
+    }
+    // Any other key, even one passed over or refused, spoils a lone modifier.
+    loneModifier = 0;
+    if (name.isEmpty() && modifierKey(k->key()))
+        return true;
+    if (name.isEmpty()) {
+        refuse();
+        return true;
+    }
+    take(name);
+    return true;
+}
+
+void KeyCaptureButton::refuse()
+{
+    QToolTip::showText(mapToGlobal(QPoint(0, height() - 1)), tr("No SDL scancode for that key. Try another."), this);
+}
+
+void KeyCaptureButton::take(const QString &name)
+{
     endCapture();
     if (name != bound) {
         bound = name;
         refresh();
         emit bindingChanged(bound);
     }
-    return true;
 }
 
 void KeyCaptureButton::focusOutEvent(QFocusEvent *e)

@@ -2,12 +2,16 @@
 #define PELLMELL_KEYCAPTUREBUTTON_H
 
 #include <QPushButton>
+#include <QSet>
 #include <QString>
 
 class QFocusEvent;
+class QKeyEvent;
 
 // A push button that, once clicked, takes the next key press and holds it as
-// the SDL scancode name the port reads. It never stores Qt key codes.
+// the SDL scancode name the port reads. It never stores Qt key codes. Where
+// the platform reports key positions the name is the position's, shown with
+// the label the player's layout gives that key.
 class KeyCaptureButton : public QPushButton
 {
     Q_OBJECT
@@ -32,10 +36,19 @@ protected:
     void focusOutEvent(QFocusEvent *e) override;
 
 private:
-    // The SDL name shown and stored; empty means unbound.
+    void take(const QString &name);
+    // The key has no name: say so and keep waiting.
+    void refuse();
+    bool positionEvent(QKeyEvent *k);
+
+    // The SDL name stored; empty means unbound.
     QString bound;
     bool capturing = false;
     bool conflict = false;
+    // Native scan codes of the modifiers held during a capture, and the one
+    // that binds when released, as long as it was the only key pressed.
+    QSet<quint32> heldModifiers;
+    quint32 loneModifier = 0;
 };
 
 #endif

@@ -7,6 +7,13 @@ for tool in xvfb-run xauth xdotool; do
         exit 77
     fi
 done
+# A test that needs more tools names them in PM_XVFB_NEEDS.
+for tool in $PM_XVFB_NEEDS; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "SKIP: $tool is not installed; this test needs it besides Xvfb and xdotool"
+        exit 77
+    fi
+done
 QT_QPA_PLATFORM=xcb
 export QT_QPA_PLATFORM
 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
