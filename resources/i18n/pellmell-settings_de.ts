@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>%1 (new, from %2 when you save)</source>
-        <translation>%1 (neu, beim Speichern aus %2)</translation>
+        <translation>%1 (neu, wird beim Speichern aus %2 angelegt)</translation>
     </message>
     <message>
         <source>%1 (new, created when you save)</source>
@@ -284,7 +284,7 @@ Einträge unter „Erweitert“ bleiben unverändert, denn für sie ist dieses F
     </message>
     <message>
         <source>Frame pacing</source>
-        <translation>Bildrate</translation>
+        <translation>Bildausgabe</translation>
     </message>
     <message>
         <source>Follow my display</source>
@@ -485,7 +485,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
     </message>
     <message>
         <source>Found automatically</source>
-        <translation>Wird automatisch gefunden</translation>
+        <translation>Automatisch erkannt</translation>
     </message>
     <message>
         <source>Disc Image…</source>
@@ -644,7 +644,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
     </message>
     <message>
         <source>The resolution the game renders at, independent of your window size. Higher is sharper and costs graphics performance.</source>
-        <translation>Die Auflösung, in der das Spiel rendert, unabhängig von der Fenstergröße. Höher ist schärfer und kostet Grafikleistung.</translation>
+        <translation>Die Auflösung, in der das Spiel rendert, unabhängig von der Fenstergröße. Je höher, desto schärfer – und desto mehr Grafikleistung kostet es.</translation>
     </message>
     <message>
         <source>Anti-aliasing</source>
@@ -712,7 +712,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
     </message>
     <message>
         <source>Relaxed (more responsive)</source>
-        <translation>Adaptiv (reaktionsschneller)</translation>
+        <translation>Locker (reaktionsschneller)</translation>
     </message>
     <message>
         <source>Aspect ratio</source>
@@ -992,7 +992,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation>Ton</translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Play music and sound effects</source>

@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>The image names a file &quot;%1&quot;, which cannot be written safely. No copy of this game has one; the image is damaged or has been altered.</source>
-        <translation>La imagen contiene un archivo llamado &quot;%1&quot;, que no se puede escribir de forma segura. Ninguna copia de este juego lo tiene; la imagen está dañada o ha sido modificada.</translation>
+        <translation>La imagen contiene un archivo llamado «%1», que no se puede escribir de forma segura. Ninguna copia de este juego lo tiene; la imagen está dañada o ha sido modificada.</translation>
     </message>
     <message>
         <source>There is not enough free space there: the game&apos;s files need %1 MB and the drive has %2 MB free.</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>That image&apos;s file table names more than any table can hold. It is damaged or has been altered.</source>
-        <translation>La tabla de archivos de esa imagen nombra más de lo que cabe en una tabla. La imagen está dañada o ha sido alterada.</translation>
+        <translation>La tabla de archivos de esa imagen declara más entradas de las que admite cualquier tabla. La imagen está dañada o ha sido alterada.</translation>
     </message>
     <message>
         <source>Another extraction into %1 is running. Wait for it to finish, or choose another folder.</source>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>The setting&apos;s own documentation, as shipped with the game:</source>
-        <translation>La documentación del ajuste, tal como se incluye con el juego:</translation>
+        <translation>La documentación del ajuste, tal como se incluye con el juego (en inglés):</translation>
     </message>
     <message>
         <source>In pellmell.ini: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; As a variable: &lt;b&gt;%2&lt;/b&gt;</source>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>%1 (new, from %2 when you save)</source>
-        <translation>%1 (nuevo, a partir de %2 al guardar)</translation>
+        <translation>%1 (nuevo; se creará a partir de %2 al guardar)</translation>
     </message>
     <message>
         <source>%1 (new, created when you save)</source>
@@ -256,7 +256,7 @@ Lo que hay en Avanzado no cambia: esta ventana no se encarga de restablecerlo. N
     </message>
     <message>
         <source>off (suggests %1)</source>
-        <translation>desactivado (sugiere %1)</translation>
+        <translation>desactivado (sugerido: %1)</translation>
     </message>
     <message>
         <source>Resolution and quality</source>
@@ -312,7 +312,7 @@ Lo que hay en Avanzado no cambia: esta ventana no se encarga de restablecerlo. N
     </message>
     <message>
         <source>%1 (not on this computer)</source>
-        <translation>%1 (no disponible en este equipo)</translation>
+        <translation>%1 (no disponible en este ordenador)</translation>
     </message>
     <message>
         <source>%1 is used by more than one control. The game takes the first one it reads, so the others will not work.</source>
@@ -340,7 +340,7 @@ botón de acción inferior en todos los mandos, esté donde esté su letra.
 
 Aquí no hay nada que pulsar porque Qt no tiene API para mandos. Inicia
 el juego con el sondeo de mandos activado para ver las asignaciones que
-están en vigor, que es también la respuesta a &quot;¿cuáles son mis controles?&quot;.</translation>
+están en vigor, que es también la respuesta a «¿cuáles son mis controles?».</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -486,7 +486,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
     </message>
     <message>
         <source>Disc Image…</source>
-        <translation>Imagen…</translation>
+        <translation>Imagen de disco…</translation>
     </message>
     <message>
         <source>Play straight from your disc image.</source>
@@ -538,7 +538,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
     </message>
     <message>
         <source>✗ One level too high: the files folder inside this one is the one to choose.</source>
-        <translation>✗ Un nivel por encima: la carpeta que hay que elegir es files, dentro de esta.</translation>
+        <translation>✗ Un nivel demasiado arriba: elige la carpeta «files» que hay dentro.</translation>
     </message>
     <message>
         <source>✗ No game files here. Look for the folder with common.ini in it.</source>
@@ -665,7 +665,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
     </message>
     <message>
         <source>Anisotropic filtering, which keeps textures sharp at grazing angles, so the far half of the pitch keeps its grain. Nearly free.</source>
-        <translation>Filtrado anisótropo, que mantiene nítidas las texturas vistas en ángulos rasantes para que la mitad lejana del campo conserve su detalle. Casi no consume recursos.</translation>
+        <translation>Filtrado anisotrópico, que mantiene nítidas las texturas vistas en ángulos rasantes para que la mitad lejana del campo conserve su detalle. Casi no consume recursos.</translation>
     </message>
     <message>
         <source>Off (as the console)</source>
@@ -877,7 +877,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
     </message>
     <message>
         <source>Your Discord profile shows the mode, the captains and the score while you play. Discord has to be open on this computer.</source>
-        <translation>Tu perfil de Discord muestra el modo, los capitanes y el marcador mientras juegas. Discord tiene que estar abierto en este equipo.</translation>
+        <translation>Tu perfil de Discord muestra el modo, los capitanes y el marcador mientras juegas. Discord tiene que estar abierto en este ordenador.</translation>
     </message>
     <message>
         <source>Debug mode</source>

@@ -87,11 +87,11 @@
     </message>
     <message>
         <source>The setting&apos;s own documentation, as shipped with the game:</source>
-        <translation>La documentation du réglage, telle que fournie avec le jeu&#xa0;:</translation>
+        <translation>La documentation du réglage, fournie avec le jeu (en anglais)&#xa0;:</translation>
     </message>
     <message>
         <source>In pellmell.ini: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; As a variable: &lt;b&gt;%2&lt;/b&gt;</source>
-        <translation>Dans pellmell.ini&#xa0;: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; Variable&#xa0;: &lt;b&gt;%2&lt;/b&gt;</translation>
+        <translation>Dans pellmell.ini&#xa0;: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; Variable d&apos;environnement&#xa0;: &lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
@@ -105,7 +105,7 @@
     <name>KeyCaptureButton</name>
     <message>
         <source>press a key…</source>
-        <translation>tapez une touche…</translation>
+        <translation>pressez une touche…</translation>
     </message>
     <message>
         <source>(unbound)</source>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>%1 (from the file)</source>
-        <translation>%1 (du fichier)</translation>
+        <translation>%1 (lu dans le fichier)</translation>
     </message>
     <message>
         <source>Pellmell Derby Settings (unsaved changes)</source>
@@ -338,7 +338,7 @@ in force, which is also the answer to &quot;what are my controls&quot;.</source>
 de SDL, et non ce qui est imprimé sur votre propre manette&#xa0;: `a` est
 toujours le bouton d&apos;action du bas, où que se trouve la lettre A.
 
-Il n&apos;y a rien à presser ici, car Qt n&apos;a pas d&apos;API pour les manettes.
+Il n&apos;y a rien sur quoi appuyer ici, car Qt n&apos;a pas d&apos;API pour les manettes.
 Lancez le jeu avec la sonde de manette activée pour voir les assignations
 réellement en vigueur, ce qui répond aussi à «&#xa0;quelles sont mes commandes&#xa0;?&#xa0;».</translation>
     </message>
@@ -488,7 +488,7 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
     </message>
     <message>
         <source>Disc Image…</source>
-        <translation>Image…</translation>
+        <translation>Image disque…</translation>
     </message>
     <message>
         <source>Play straight from your disc image.</source>
@@ -1019,7 +1019,7 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
     </message>
     <message>
         <source>Shoulders and Start</source>
-        <translation>Gâchettes et Start</translation>
+        <translation>Boutons de tranche et Start</translation>
     </message>
     <message>
         <source>D-pad</source>
