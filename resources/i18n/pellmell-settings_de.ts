@@ -564,12 +564,8 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
         <translation>Deine Kopie ist die japanische Fassung, die Einstellung gilt also.</translation>
     </message>
     <message>
-        <source>This copy is the %1 release, which has one language of its own.</source>
-        <translation>Deine Kopie ist die %1 Fassung; sie hat nur eine Sprache.</translation>
-    </message>
-    <message>
-        <source>American</source>
-        <translation>amerikanische</translation>
+        <source>This copy is the American release, which has one language of its own.</source>
+        <translation>Deine Kopie ist die amerikanische Fassung; sie hat nur eine Sprache.</translation>
     </message>
     <message>
         <source>GameCube disc images (%1)</source>
@@ -635,6 +631,14 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
         <source>Saved to %1; the file that could not be read was kept as %2</source>
         <translation>Gespeichert in %1; die Datei, die sich nicht lesen ließ, wurde als %2 aufbewahrt</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 are each used by more than one control. For each, the game takes the first one it reads, so the others will not work.</source>
+        <comment>%1 is a list of keys</comment>
+        <translation>
+            <numerusform>Mehrfach belegt: %1. Das Spiel verwendet für jede Taste nur die erste Belegung, die es liest; die anderen funktionieren nicht.</numerusform>
+            <numerusform>Mehrfach belegt: %1. Das Spiel verwendet für jede Taste nur die erste Belegung, die es liest; die anderen funktionieren nicht.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Schema</name>
@@ -656,6 +660,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
     </message>
     <message>
         <source>Off</source>
+        <comment>anti-aliasing setting</comment>
         <translation>Aus</translation>
     </message>
     <message>
@@ -768,10 +773,12 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
     </message>
     <message>
         <source>On</source>
+        <comment>fullscreen setting</comment>
         <translation>Ein</translation>
     </message>
     <message>
         <source>Pause</source>
+        <comment>row label: whether the game pauses when its window loses focus</comment>
         <translation>Pause</translation>
     </message>
     <message>
@@ -792,6 +799,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
     </message>
     <message>
         <source>Packs</source>
+        <comment>row label: texture packs on or off</comment>
         <translation>Pakete</translation>
     </message>
     <message>
@@ -1053,6 +1061,11 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
         <source>Right</source>
         <comment>d-pad or stick direction</comment>
         <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>fullscreen setting</comment>
+        <translation>Aus</translation>
     </message>
 </context>
 </TS>

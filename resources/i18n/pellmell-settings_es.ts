@@ -561,12 +561,8 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
         <translation>Esta copia es la versión japonesa, así que este ajuste se aplica.</translation>
     </message>
     <message>
-        <source>This copy is the %1 release, which has one language of its own.</source>
-        <translation>Esta copia es la versión %1, que solo tiene un idioma.</translation>
-    </message>
-    <message>
-        <source>American</source>
-        <translation>estadounidense</translation>
+        <source>This copy is the American release, which has one language of its own.</source>
+        <translation>Esta copia es la versión estadounidense, que solo tiene un idioma.</translation>
     </message>
     <message>
         <source>GameCube disc images (%1)</source>
@@ -632,6 +628,14 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
         <source>Saved to %1; the file that could not be read was kept as %2</source>
         <translation>Guardado en %1; el archivo que no se pudo leer se ha conservado como %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 are each used by more than one control. For each, the game takes the first one it reads, so the others will not work.</source>
+        <comment>%1 is a list of keys</comment>
+        <translation>
+            <numerusform>Más de un control usa la tecla %1. En cada caso, el juego solo tiene en cuenta el primero que lee, así que los demás no funcionarán.</numerusform>
+            <numerusform>Más de un control usa cada una de estas teclas: %1. En cada caso, el juego solo tiene en cuenta el primero que lee, así que los demás no funcionarán.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Schema</name>
@@ -653,6 +657,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
     </message>
     <message>
         <source>Off</source>
+        <comment>anti-aliasing setting</comment>
         <translation>Desactivado</translation>
     </message>
     <message>
@@ -761,14 +766,16 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
     </message>
     <message>
         <source>Automatic (fullscreen in Steam&apos;s Game Mode)</source>
-        <translation>Automático (activado en el modo de juego de Steam)</translation>
+        <translation>Automática (pantalla completa en el modo de juego de Steam)</translation>
     </message>
     <message>
         <source>On</source>
-        <translation>Activado</translation>
+        <comment>fullscreen setting</comment>
+        <translation>Activada</translation>
     </message>
     <message>
         <source>Pause</source>
+        <comment>row label: whether the game pauses when its window loses focus</comment>
         <translation>Pausa</translation>
     </message>
     <message>
@@ -789,6 +796,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
     </message>
     <message>
         <source>Packs</source>
+        <comment>row label: texture packs on or off</comment>
         <translation>Paquetes</translation>
     </message>
     <message>
@@ -1050,6 +1058,11 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
         <source>Right</source>
         <comment>d-pad or stick direction</comment>
         <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>fullscreen setting</comment>
+        <translation>Desactivada</translation>
     </message>
 </context>
 </TS>

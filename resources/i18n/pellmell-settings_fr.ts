@@ -563,12 +563,8 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
         <translation>Cette copie est la version japonaise&#xa0;: ce réglage s&apos;applique.</translation>
     </message>
     <message>
-        <source>This copy is the %1 release, which has one language of its own.</source>
-        <translation>Cette copie est la version %1, qui n&apos;existe qu&apos;en une seule langue.</translation>
-    </message>
-    <message>
-        <source>American</source>
-        <translation>américaine</translation>
+        <source>This copy is the American release, which has one language of its own.</source>
+        <translation>Cette copie est la version américaine, qui n&apos;existe qu&apos;en une seule langue.</translation>
     </message>
     <message>
         <source>GameCube disc images (%1)</source>
@@ -634,6 +630,14 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
         <source>Saved to %1; the file that could not be read was kept as %2</source>
         <translation>Enregistré dans %1&#xa0;; le fichier illisible a été conservé sous le nom %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 are each used by more than one control. For each, the game takes the first one it reads, so the others will not work.</source>
+        <comment>%1 is a list of keys</comment>
+        <translation>
+            <numerusform>La touche %1 est utilisée par plusieurs commandes. Le jeu ne retient que la première qu&apos;il lit&#xa0;; les autres ne fonctionneront pas.</numerusform>
+            <numerusform>Chacune de ces touches est utilisée par plusieurs commandes&#xa0;: %1. Pour chacune, le jeu ne retient que la première qu&apos;il lit&#xa0;; les autres ne fonctionneront pas.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Schema</name>
@@ -655,6 +659,7 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
     </message>
     <message>
         <source>Off</source>
+        <comment>anti-aliasing setting</comment>
         <translation>Désactivé</translation>
     </message>
     <message>
@@ -767,10 +772,12 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
     </message>
     <message>
         <source>On</source>
+        <comment>fullscreen setting</comment>
         <translation>Activé</translation>
     </message>
     <message>
         <source>Pause</source>
+        <comment>row label: whether the game pauses when its window loses focus</comment>
         <translation>Pause</translation>
     </message>
     <message>
@@ -791,6 +798,7 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
     </message>
     <message>
         <source>Packs</source>
+        <comment>row label: texture packs on or off</comment>
         <translation>Packs</translation>
     </message>
     <message>
@@ -1052,6 +1060,11 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
         <source>Right</source>
         <comment>d-pad or stick direction</comment>
         <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>fullscreen setting</comment>
+        <translation>Désactivé</translation>
     </message>
 </context>
 </TS>
