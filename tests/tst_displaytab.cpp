@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QScrollArea>
 #include <QStandardItemModel>
 #include <QStandardPaths>
@@ -85,6 +86,9 @@ private slots:
     void frameRate_data();
     void frameRate();
     void frameRateEdits();
+    void typedDecimals_data();
+    void typedDecimals();
+    void typedScale();
     void aspect_data();
     void aspect();
     void aspectEdits();
@@ -107,6 +111,7 @@ void TestDisplayTab::initTestCase()
 
 void TestDisplayTab::cleanup()
 {
+    QLocale::setDefault(QLocale::system());
     QFile::remove(iniPath());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -374,6 +379,106 @@ void TestDisplayTab::frameRateEdits()
     QCOMPARE(w.windowTitle(), kDirty);
     w.onSave();
     QCOMPARE(readFile(iniPath()), displayFile("fps_limit = 120.5"));
+}
+
+void TestDisplayTab::typedDecimals_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QByteArray>("saved");
+
+    // The file holds 90; a text that is no number leaves it there.
+    struct Row
+    {
+        const char *typed;
+        const char *shown;
+        const char *saved;
+    };
+    const QList<std::pair<QString, QList<Row>>> languages{
+        {"en",
+         {{"75.5", "75.50 Hz", "75.5"},
+          {"75,5", "90.00 Hz", "90"},
+          {"1.234", "1.23 Hz", "1.23"},
+          {"1,234.5", "90.00 Hz", "90"},
+          {" 60 ", "60.00 Hz", "60"},
+          {"abc", "90.00 Hz", "90"},
+          {"2500", "1000.00 Hz", "1000"}}},
+        {"de",
+         {{"75.5", "75,50 Hz", "75.5"},
+          {"75,5", "75,50 Hz", "75.5"},
+          {"1.234", "1,23 Hz", "1.23"},
+          {"1,234.5", "90,00 Hz", "90"},
+          {" 60 ", "60,00 Hz", "60"},
+          {"abc", "90,00 Hz", "90"},
+          {"1.000,5", "90,00 Hz", "90"}}},
+        {"es",
+         {{"75.5", "75,50 Hz", "75.5"},
+          {"75,5", "75,50 Hz", "75.5"},
+          {"1.234", "1,23 Hz", "1.23"},
+          {"1,234.5", "90,00 Hz", "90"},
+          {" 60 ", "60,00 Hz", "60"},
+          {"abc", "90,00 Hz", "90"}}},
+        {"fr",
+         {{"75.5", "75,50 Hz", "75.5"},
+          {"75,5", "75,50 Hz", "75.5"},
+          {"1.234", "1,23 Hz", "1.23"},
+          {"1,234.5", "90,00 Hz", "90"},
+          {" 60 ", "60,00 Hz", "60"},
+          {"abc", "90,00 Hz", "90"}}},
+    };
+    for (const auto &language : languages) {
+        for (const Row &row : language.second) {
+            QTest::addRow("%s \"%s\"", qPrintable(language.first), row.typed)
+                << language.first << QString::fromUtf8(row.typed) << QString::fromUtf8(row.shown)
+                << QByteArray("fps_limit = ") + row.saved;
+        }
+    }
+}
+
+void TestDisplayTab::typedDecimals()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QByteArray, saved);
+
+    QLocale::setDefault(QLocale(language));
+    writeFile(iniPath(), displayFile("fps_limit = 90"));
+    MainWindow w;
+    w.openFile(iniPath());
+    DisplayTab tab(w);
+    QVERIFY(tab.complete());
+
+    tab.rate->selectAll();
+    QTest::keyClicks(tab.rate, typed);
+    QTest::keyClick(tab.rate, Qt::Key_Return);
+    QCOMPARE(tab.rate->text(), shown);
+    w.onSave();
+    QCOMPARE(readFile(iniPath()), displayFile(saved));
+}
+
+// The scale box is the same kind of box with three decimals and a suffix
+// written against the number.
+void TestDisplayTab::typedScale()
+{
+    QLocale::setDefault(QLocale(QStringLiteral("de")));
+    writeFile(iniPath(), displayFile("res_scale = 2"));
+    MainWindow w;
+    w.openFile(iniPath());
+    DisplayTab tab(w);
+    QVERIFY(tab.complete());
+    QCOMPARE(tab.scale->text(), QStringLiteral("2,000×"));
+
+    for (const char *typed : {"1.25", "1,25"}) {
+        tab.scale->selectAll();
+        QTest::keyClicks(tab.scale, QLatin1String(typed));
+        QTest::keyClick(tab.scale, Qt::Key_Return);
+        QCOMPARE(tab.scale->text(), QStringLiteral("1,250×"));
+        QCOMPARE(shownNote(tab), QStringLiteral("Renders 560 rows."));
+        w.onSave();
+        QCOMPARE(readFile(iniPath()), displayFile("res_scale = 1.25"));
+    }
 }
 
 void TestDisplayTab::aspect_data()

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -273,7 +274,8 @@ void TestExtraction::chooseAnotherFolder()
     const qint64 mb = (info.totalBytes + qint64(MiB) - 1) / qint64(MiB);
     QCOMPARE(boxes.texts.size(), 3);
     QCOMPARE(boxes.texts.at(1), kOffer + "\n\n" + QDir::toNativeSeparators(chosenTarget)
-                                    + QStringLiteral("\n\nThey take %1 MB. The image itself is not changed.").arg(mb));
+                                    + QStringLiteral("\n\nThey take %1 MB. The image itself is not changed.")
+                                          .arg(QLocale().toString(mb)));
     QStringList offered = boxes.buttons.at(1);
     offered.sort();
     QCOMPARE(offered, (QStringList{ "Cancel", "Choose Another Folder…", "Extract" }));
@@ -429,8 +431,10 @@ void TestExtraction::secondClickWhileRunning()
     QVERIFY(boxes.texts.at(1).startsWith(QLatin1String("The game's files are in:")));
     QCOMPARE(w.valueByKey(QStringLiteral("data")), target + QLatin1String("/files"));
     QVERIFY(button->isEnabled());
-    // The label counts the copy in MB.
-    QVERIFY2(progress.labels.last().contains(QRegularExpression(QStringLiteral("… \\d+ of 1376 MB$"))),
+    // The label counts the copy in MB, grouped as the language groups digits.
+    QVERIFY2(progress.labels.last().contains(QRegularExpression(
+                 QStringLiteral("… [\\d%1]+ of %2 MB$")
+                     .arg(QRegularExpression::escape(QLocale().groupSeparator()), QLocale().toString(1376)))),
              qPrintable(progress.labels.last()));
 }
 

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSlider>
@@ -78,6 +79,7 @@ private slots:
     void resetController();
     void buttonPromptsKeptExactly_data();
     void buttonPromptsKeptExactly();
+    void sliderLabelsInTheLanguage();
 
 private:
     QTemporaryDir dir;
@@ -469,6 +471,25 @@ void TestGamepadPage::buttonPromptsKeptExactly()
     w.onSave();
     // A new line ends in "\n" whatever the file's own endings.
     QCOMPARE(readFile(iniPath()), "[input]\r\n" + line + "\r\n# pad_rumble = 1\r\npad_deadzone = 0.4\n");
+}
+
+// The label speaks the interface language; the file keeps its own notation.
+void TestGamepadPage::sliderLabelsInTheLanguage()
+{
+    QLocale::setDefault(QLocale(QStringLiteral("de")));
+    writeFile(iniPath(), inputFile("pad_deadzone = 0.3\n"));
+    MainWindow w;
+    w.openFile(iniPath());
+    const QString dz = QStringLiteral("pad_deadzone");
+    QVERIFY(slider(w, dz) && valueLabel(w, dz));
+    QCOMPARE(valueLabel(w, dz)->text(), QStringLiteral("0,3"));
+    slider(w, dz)->setValue(24);
+    QCOMPARE(valueLabel(w, dz)->text(), QStringLiteral("0,24"));
+    QCOMPARE(valueLabel(w, QStringLiteral("pad_trigger_threshold"))->text(), QStringLiteral("0,95"));
+    slider(w, dz)->setValue(45);
+    w.onSave();
+    QLocale::setDefault(QLocale::system());
+    QCOMPARE(readFile(iniPath()), inputFile("pad_deadzone = 0.45\n"));
 }
 
 QTEST_MAIN(TestGamepadPage)

@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QTimer>
 
 #include "support/windowtest.h"
@@ -27,9 +28,13 @@ const QString kAmber = QStringLiteral("color: #c08a2e;");
 
 QString sentence(const QString &names)
 {
-    return names.isEmpty() ? QString()
-                           : names + QStringLiteral(" is used by more than one control. The game takes the first one "
-                                                    "it reads, so the others will not work.");
+    if (names.isEmpty())
+        return QString();
+    if (names.contains(QLatin1Char(',')))
+        return names + QStringLiteral(" are each used by more than one control. For each, the game takes the first one "
+                                      "it reads, so the others will not work.");
+    return names + QStringLiteral(" is used by more than one control. The game takes the first one "
+                                  "it reads, so the others will not work.");
 }
 
 // The Keyboard page of a shown window: its capture buttons by binding key,
@@ -119,6 +124,8 @@ private slots:
     void conflicts_data();
     void conflicts();
     void captureMarksDirtyAndRechecks();
+    void conflictLineInTheCatalogues_data();
+    void conflictLineInTheCatalogues();
     void sameKeyLeavesTheWindowClean();
     void revertAndResetRecheck();
     void resetKeyboard();
@@ -351,6 +358,48 @@ void TestKeyboardPage::resetKeyboard()
         QVERIFY2(saved.contains(line), line);
     for (const char *line : {"\nkeyboard = 0\n", "\nkey_a = K\n", "\nkey_start = Keypad Enter\n", "\nkey_b = Enter\n"})
         QVERIFY2(!saved.contains(line), line);
+}
+
+// One key and several read as a sentence each in every catalogue.
+void TestKeyboardPage::conflictLineInTheCatalogues_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("de, one key") << "de" << QByteArray("key_a = K\n")
+        << "Mehrfach belegt: K. Das Spiel verwendet nur die erste Belegung, die es liest; die anderen funktionieren "
+           "nicht.";
+    QTest::newRow("de, two keys") << "de" << QByteArray("key_r = W\nkey_b = Q\n")
+        << "Mehrfach belegt: Q, W. Das Spiel verwendet für jede Taste nur die erste Belegung, die es liest; die "
+           "anderen funktionieren nicht.";
+    QTest::newRow("es, two keys") << "es" << QByteArray("key_r = W\nkey_b = Q\n")
+        << "Más de un control usa cada una de estas teclas: Q, W. En cada caso, el juego solo tiene en cuenta el "
+           "primero que lee, así que los demás no funcionarán.";
+    QTest::newRow("fr, one key") << "fr" << QByteArray("key_a = K\n")
+        << "Plusieurs commandes utilisent K. Le jeu ne retient que la première qu'il lit\u00a0; les autres ne "
+           "fonctionneront pas.";
+    QTest::newRow("fr, two keys") << "fr" << QByteArray("key_r = W\nkey_b = Q\n")
+        << "Chacune de ces touches est utilisée par plusieurs commandes\u00a0: Q, W. Pour chacune, le jeu ne retient "
+           "que la première qu'il lit\u00a0; les autres ne fonctionneront pas.";
+}
+
+void TestKeyboardPage::conflictLineInTheCatalogues()
+{
+    QFETCH(QString, language);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, line);
+
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(":/i18n/pellmell-settings_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&catalogue);
+    writeFile(iniPath(), "[input]\n" + input);
+    MainWindow w;
+    KeyboardPage page(w);
+    w.openFile(iniPath());
+    const QString shown = page.conflictLine->text();
+    QCoreApplication::removeTranslator(&catalogue);
+    QCOMPARE(shown, line);
 }
 
 QTEST_MAIN(TestKeyboardPage)

@@ -27,6 +27,8 @@ public:
                 return QStringLiteral("Hoch");
             return QString();
         }
+        if (comment == "anti-aliasing setting")
+            return source == "Off" ? QStringLiteral("Aus") : QString();
         if (!comment.isEmpty())
             return QString();
         if (source == "Off")
@@ -82,6 +84,7 @@ private slots:
     void padButtonNames();
     void labelsOutsideTheFixedSetsAreKept();
     void retranslateRebuildsTexts();
+    void sharedWordsSplitByMenu();
 };
 
 void TestSchema::lookupIgnoresCaseBlanksAndPrefix_data()
@@ -363,6 +366,25 @@ void TestSchema::retranslateRebuildsTexts()
     QVERIFY(QCoreApplication::removeTranslator(&german));
     Schema::retranslate();
     QCOMPARE(Schema::get("msaa").choiceLabels, before.choiceLabels);
+}
+
+// "On" and "Off" agree with what they switch: in Spanish the anti-aliasing
+// (el suavizado) is masculine and the fullscreen (la pantalla completa)
+// feminine. The real catalogue, compiled in.
+void TestSchema::sharedWordsSplitByMenu()
+{
+    QTranslator spanish;
+    QVERIFY(spanish.load(QStringLiteral(":/i18n/pellmell-settings_es.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&spanish));
+    Schema::retranslate();
+    const QList<QString> msaa = Schema::get("msaa").choiceLabels;
+    const QList<QString> fullscreen = Schema::get("fullscreen").choiceLabels;
+    QVERIFY(QCoreApplication::removeTranslator(&spanish));
+    Schema::retranslate();
+
+    QCOMPARE(msaa, QList<QString>({"Desactivado", "Activado (4x)"}));
+    QCOMPARE(fullscreen, QList<QString>({"Automática (pantalla completa en el modo de juego de Steam)", "Activada",
+                                         "Desactivada"}));
 }
 
 QTEST_GUILESS_MAIN(TestSchema)

@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>%1 (new, from %2 when you save)</source>
-        <translation>%1 (neu, beim Speichern aus %2)</translation>
+        <translation>%1 (neu, wird beim Speichern aus %2 angelegt)</translation>
     </message>
     <message>
         <source>%1 (new, created when you save)</source>
@@ -288,7 +288,7 @@ Einträge unter „Erweitert“ bleiben unverändert, denn für sie ist dieses F
     </message>
     <message>
         <source>Frame pacing</source>
-        <translation>Bildrate</translation>
+        <translation>Bildausgabe</translation>
     </message>
     <message>
         <source>Follow my display</source>
@@ -494,7 +494,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
     </message>
     <message>
         <source>Found automatically</source>
-        <translation>Wird automatisch gefunden</translation>
+        <translation>Automatisch erkannt</translation>
     </message>
     <message>
         <source>Disc Image…</source>
@@ -573,12 +573,8 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
         <translation>Deine Kopie ist die japanische Fassung, die Einstellung gilt also.</translation>
     </message>
     <message>
-        <source>This copy is the %1 release, which has one language of its own.</source>
-        <translation>Deine Kopie ist die %1 Fassung; sie hat nur eine Sprache.</translation>
-    </message>
-    <message>
-        <source>American</source>
-        <translation>amerikanische</translation>
+        <source>This copy is the American release, which has one language of its own.</source>
+        <translation>Deine Kopie ist die amerikanische Fassung; sie hat nur eine Sprache.</translation>
     </message>
     <message>
         <source>GameCube disc images (%1)</source>
@@ -644,6 +640,14 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
         <source>Saved to %1; the file that could not be read was kept as %2</source>
         <translation>Gespeichert in %1; die Datei, die sich nicht lesen ließ, wurde als %2 aufbewahrt</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 are each used by more than one control. For each, the game takes the first one it reads, so the others will not work.</source>
+        <comment>%1 is a list of keys</comment>
+        <translation>
+            <numerusform>Mehrfach belegt: %1. Das Spiel verwendet für jede Taste nur die erste Belegung, die es liest; die anderen funktionieren nicht.</numerusform>
+            <numerusform>Mehrfach belegt: %1. Das Spiel verwendet für jede Taste nur die erste Belegung, die es liest; die anderen funktionieren nicht.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Schema</name>
@@ -653,7 +657,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
     </message>
     <message>
         <source>The resolution the game renders at, independent of your window size. Higher is sharper and costs graphics performance.</source>
-        <translation>Die Auflösung, in der das Spiel rendert, unabhängig von der Fenstergröße. Höher ist schärfer und kostet Grafikleistung.</translation>
+        <translation>Die Auflösung, in der das Spiel rendert, unabhängig von der Fenstergröße. Je höher, desto schärfer – und desto mehr Grafikleistung kostet es.</translation>
     </message>
     <message>
         <source>Anti-aliasing</source>
@@ -665,6 +669,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
     </message>
     <message>
         <source>Off</source>
+        <comment>anti-aliasing setting</comment>
         <translation>Aus</translation>
     </message>
     <message>
@@ -721,7 +726,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
     </message>
     <message>
         <source>Relaxed (more responsive)</source>
-        <translation>Adaptiv (reaktionsschneller)</translation>
+        <translation>Locker (reaktionsschneller)</translation>
     </message>
     <message>
         <source>Aspect ratio</source>
@@ -777,10 +782,12 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
     </message>
     <message>
         <source>On</source>
+        <comment>fullscreen setting</comment>
         <translation>Ein</translation>
     </message>
     <message>
         <source>Pause</source>
+        <comment>row label: whether the game pauses when its window loses focus</comment>
         <translation>Pause</translation>
     </message>
     <message>
@@ -801,6 +808,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
     </message>
     <message>
         <source>Packs</source>
+        <comment>row label: texture packs on or off</comment>
         <translation>Pakete</translation>
     </message>
     <message>
@@ -1001,7 +1009,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation>Ton</translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Play music and sound effects</source>
@@ -1062,6 +1070,11 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
         <source>Right</source>
         <comment>d-pad or stick direction</comment>
         <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>fullscreen setting</comment>
+        <translation>Aus</translation>
     </message>
 </context>
 </TS>

@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>The image names a file &quot;%1&quot;, which cannot be written safely. No copy of this game has one; the image is damaged or has been altered.</source>
-        <translation>La imagen contiene un archivo llamado &quot;%1&quot;, que no se puede escribir de forma segura. Ninguna copia de este juego lo tiene; la imagen está dañada o ha sido modificada.</translation>
+        <translation>La imagen contiene un archivo llamado «%1», que no se puede escribir de forma segura. Ninguna copia de este juego lo tiene; la imagen está dañada o ha sido modificada.</translation>
     </message>
     <message>
         <source>There is not enough free space there: the game&apos;s files need %1 MB and the drive has %2 MB free.</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>That image&apos;s file table names more than any table can hold. It is damaged or has been altered.</source>
-        <translation>La tabla de archivos de esa imagen nombra más de lo que cabe en una tabla. La imagen está dañada o ha sido alterada.</translation>
+        <translation>La tabla de archivos de esa imagen declara más entradas de las que admite cualquier tabla. La imagen está dañada o ha sido alterada.</translation>
     </message>
     <message>
         <source>Another extraction into %1 is running. Wait for it to finish, or choose another folder.</source>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>The setting&apos;s own documentation, as shipped with the game:</source>
-        <translation>La documentación del ajuste, tal como se incluye con el juego:</translation>
+        <translation>La documentación del ajuste, tal como se incluye con el juego (en inglés):</translation>
     </message>
     <message>
         <source>In pellmell.ini: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; As a variable: &lt;b&gt;%2&lt;/b&gt;</source>
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>%1 (new, from %2 when you save)</source>
-        <translation>%1 (nuevo, a partir de %2 al guardar)</translation>
+        <translation>%1 (nuevo; se creará a partir de %2 al guardar)</translation>
     </message>
     <message>
         <source>%1 (new, created when you save)</source>
@@ -260,7 +260,7 @@ Lo que hay en Avanzado no cambia: esta ventana no se encarga de restablecerlo. N
     </message>
     <message>
         <source>off (suggests %1)</source>
-        <translation>desactivado (sugiere %1)</translation>
+        <translation>desactivado (sugerido: %1)</translation>
     </message>
     <message>
         <source>Resolution and quality</source>
@@ -316,7 +316,7 @@ Lo que hay en Avanzado no cambia: esta ventana no se encarga de restablecerlo. N
     </message>
     <message>
         <source>%1 (not on this computer)</source>
-        <translation>%1 (no disponible en este equipo)</translation>
+        <translation>%1 (no disponible en este ordenador)</translation>
     </message>
     <message>
         <source>%1 is used by more than one control. The game takes the first one it reads, so the others will not work.</source>
@@ -344,7 +344,7 @@ botón de acción inferior en todos los mandos, esté donde esté su letra.
 
 Aquí no hay nada que pulsar porque Qt no tiene API para mandos. Inicia
 el juego con el sondeo de mandos activado para ver las asignaciones que
-están en vigor, que es también la respuesta a &quot;¿cuáles son mis controles?&quot;.</translation>
+están en vigor, que es también la respuesta a «¿cuáles son mis controles?».</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -497,7 +497,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
     </message>
     <message>
         <source>Disc Image…</source>
-        <translation>Imagen…</translation>
+        <translation>Imagen de disco…</translation>
     </message>
     <message>
         <source>Play straight from your disc image.</source>
@@ -549,7 +549,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
     </message>
     <message>
         <source>✗ One level too high: the files folder inside this one is the one to choose.</source>
-        <translation>✗ Un nivel por encima: la carpeta que hay que elegir es files, dentro de esta.</translation>
+        <translation>✗ Un nivel demasiado arriba: elige la carpeta «files» que hay dentro.</translation>
     </message>
     <message>
         <source>✗ No game files here. Look for the folder with common.ini in it.</source>
@@ -572,12 +572,8 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
         <translation>Esta copia es la versión japonesa, así que este ajuste se aplica.</translation>
     </message>
     <message>
-        <source>This copy is the %1 release, which has one language of its own.</source>
-        <translation>Esta copia es la versión %1, que solo tiene un idioma.</translation>
-    </message>
-    <message>
-        <source>American</source>
-        <translation>estadounidense</translation>
+        <source>This copy is the American release, which has one language of its own.</source>
+        <translation>Esta copia es la versión estadounidense, que solo tiene un idioma.</translation>
     </message>
     <message>
         <source>GameCube disc images (%1)</source>
@@ -643,6 +639,14 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
         <source>Saved to %1; the file that could not be read was kept as %2</source>
         <translation>Guardado en %1; el archivo que no se pudo leer se ha conservado como %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 are each used by more than one control. For each, the game takes the first one it reads, so the others will not work.</source>
+        <comment>%1 is a list of keys</comment>
+        <translation>
+            <numerusform>Más de un control usa la tecla %1. En cada caso, el juego solo tiene en cuenta el primero que lee, así que los demás no funcionarán.</numerusform>
+            <numerusform>Más de un control usa cada una de estas teclas: %1. En cada caso, el juego solo tiene en cuenta el primero que lee, así que los demás no funcionarán.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Schema</name>
@@ -664,6 +668,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
     </message>
     <message>
         <source>Off</source>
+        <comment>anti-aliasing setting</comment>
         <translation>Desactivado</translation>
     </message>
     <message>
@@ -676,7 +681,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
     </message>
     <message>
         <source>Anisotropic filtering, which keeps textures sharp at grazing angles, so the far half of the pitch keeps its grain. Nearly free.</source>
-        <translation>Filtrado anisótropo, que mantiene nítidas las texturas vistas en ángulos rasantes para que la mitad lejana del campo conserve su detalle. Casi no consume recursos.</translation>
+        <translation>Filtrado anisotrópico, que mantiene nítidas las texturas vistas en ángulos rasantes para que la mitad lejana del campo conserve su detalle. Casi no consume recursos.</translation>
     </message>
     <message>
         <source>Off (as the console)</source>
@@ -772,14 +777,16 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
     </message>
     <message>
         <source>Automatic (fullscreen in Steam&apos;s Game Mode)</source>
-        <translation>Automático (activado en el modo de juego de Steam)</translation>
+        <translation>Automática (pantalla completa en el modo de juego de Steam)</translation>
     </message>
     <message>
         <source>On</source>
-        <translation>Activado</translation>
+        <comment>fullscreen setting</comment>
+        <translation>Activada</translation>
     </message>
     <message>
         <source>Pause</source>
+        <comment>row label: whether the game pauses when its window loses focus</comment>
         <translation>Pausa</translation>
     </message>
     <message>
@@ -800,6 +807,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
     </message>
     <message>
         <source>Packs</source>
+        <comment>row label: texture packs on or off</comment>
         <translation>Paquetes</translation>
     </message>
     <message>
@@ -888,7 +896,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
     </message>
     <message>
         <source>Your Discord profile shows the mode, the captains and the score while you play. Discord has to be open on this computer.</source>
-        <translation>Tu perfil de Discord muestra el modo, los capitanes y el marcador mientras juegas. Discord tiene que estar abierto en este equipo.</translation>
+        <translation>Tu perfil de Discord muestra el modo, los capitanes y el marcador mientras juegas. Discord tiene que estar abierto en este ordenador.</translation>
     </message>
     <message>
         <source>Debug mode</source>
@@ -1061,6 +1069,11 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
         <source>Right</source>
         <comment>d-pad or stick direction</comment>
         <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>fullscreen setting</comment>
+        <translation>Desactivada</translation>
     </message>
 </context>
 </TS>

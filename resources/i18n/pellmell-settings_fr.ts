@@ -87,11 +87,11 @@
     </message>
     <message>
         <source>The setting&apos;s own documentation, as shipped with the game:</source>
-        <translation>La documentation du réglage, telle que fournie avec le jeu&#xa0;:</translation>
+        <translation>La documentation du réglage, fournie avec le jeu (en anglais)&#xa0;:</translation>
     </message>
     <message>
         <source>In pellmell.ini: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; As a variable: &lt;b&gt;%2&lt;/b&gt;</source>
-        <translation>Dans pellmell.ini&#xa0;: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; Variable&#xa0;: &lt;b&gt;%2&lt;/b&gt;</translation>
+        <translation>Dans pellmell.ini&#xa0;: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; Variable d&apos;environnement&#xa0;: &lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
@@ -105,7 +105,7 @@
     <name>KeyCaptureButton</name>
     <message>
         <source>press a key…</source>
-        <translation>tapez une touche…</translation>
+        <translation>pressez une touche…</translation>
     </message>
     <message>
         <source>(unbound)</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>%1 (from the file)</source>
-        <translation>%1 (du fichier)</translation>
+        <translation>%1 (lu dans le fichier)</translation>
     </message>
     <message>
         <source>Pellmell Derby Settings (unsaved changes)</source>
@@ -342,7 +342,7 @@ in force, which is also the answer to &quot;what are my controls&quot;.</source>
 de SDL, et non ce qui est imprimé sur votre propre manette&#xa0;: `a` est
 toujours le bouton d&apos;action du bas, où que se trouve la lettre A.
 
-Il n&apos;y a rien à presser ici, car Qt n&apos;a pas d&apos;API pour les manettes.
+Il n&apos;y a rien sur quoi appuyer ici, car Qt n&apos;a pas d&apos;API pour les manettes.
 Lancez le jeu avec la sonde de manette activée pour voir les assignations
 réellement en vigueur, ce qui répond aussi à «&#xa0;quelles sont mes commandes&#xa0;?&#xa0;».</translation>
     </message>
@@ -497,7 +497,7 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
     </message>
     <message>
         <source>Disc Image…</source>
-        <translation>Image…</translation>
+        <translation>Image disque…</translation>
     </message>
     <message>
         <source>Play straight from your disc image.</source>
@@ -572,12 +572,8 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
         <translation>Cette copie est la version japonaise&#xa0;: ce réglage s&apos;applique.</translation>
     </message>
     <message>
-        <source>This copy is the %1 release, which has one language of its own.</source>
-        <translation>Cette copie est la version %1, qui n&apos;existe qu&apos;en une seule langue.</translation>
-    </message>
-    <message>
-        <source>American</source>
-        <translation>américaine</translation>
+        <source>This copy is the American release, which has one language of its own.</source>
+        <translation>Cette copie est la version américaine, qui n&apos;existe qu&apos;en une seule langue.</translation>
     </message>
     <message>
         <source>GameCube disc images (%1)</source>
@@ -643,6 +639,14 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
         <source>Saved to %1; the file that could not be read was kept as %2</source>
         <translation>Enregistré dans %1&#xa0;; le fichier illisible a été conservé sous le nom %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 are each used by more than one control. For each, the game takes the first one it reads, so the others will not work.</source>
+        <comment>%1 is a list of keys</comment>
+        <translation>
+            <numerusform>La touche %1 est utilisée par plusieurs commandes. Le jeu ne retient que la première qu&apos;il lit&#xa0;; les autres ne fonctionneront pas.</numerusform>
+            <numerusform>Chacune de ces touches est utilisée par plusieurs commandes&#xa0;: %1. Pour chacune, le jeu ne retient que la première qu&apos;il lit&#xa0;; les autres ne fonctionneront pas.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Schema</name>
@@ -664,6 +668,7 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
     </message>
     <message>
         <source>Off</source>
+        <comment>anti-aliasing setting</comment>
         <translation>Désactivé</translation>
     </message>
     <message>
@@ -776,10 +781,12 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
     </message>
     <message>
         <source>On</source>
+        <comment>fullscreen setting</comment>
         <translation>Activé</translation>
     </message>
     <message>
         <source>Pause</source>
+        <comment>row label: whether the game pauses when its window loses focus</comment>
         <translation>Pause</translation>
     </message>
     <message>
@@ -800,6 +807,7 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
     </message>
     <message>
         <source>Packs</source>
+        <comment>row label: texture packs on or off</comment>
         <translation>Packs</translation>
     </message>
     <message>
@@ -1028,7 +1036,7 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
     </message>
     <message>
         <source>Shoulders and Start</source>
-        <translation>Gâchettes et Start</translation>
+        <translation>Boutons de tranche et Start</translation>
     </message>
     <message>
         <source>D-pad</source>
@@ -1061,6 +1069,11 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
         <source>Right</source>
         <comment>d-pad or stick direction</comment>
         <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>fullscreen setting</comment>
+        <translation>Désactivé</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "app/cmdline.h"
 #include "app/disctools.h"
 #include "app/infomodes.h"
+#include "app/language.h"
 #include "app/out.h"
 #include "app/selftestextract.h"
 #include "app/windowmodes.h"
@@ -10,28 +11,10 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <cstdio>
 
 namespace {
-
-void installCatalogues(const QString &language)
-{
-    const QLocale locale = language.isEmpty() ? QLocale::system() : QLocale(language);
-    // Numbers the window composes (texture counts) follow the chosen language too.
-    if (!language.isEmpty())
-        QLocale::setDefault(locale);
-    auto *toolkit = new QTranslator(qApp);
-    if (toolkit->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(toolkit);
-    auto *own = new QTranslator(qApp);
-    if (own->load(locale, QStringLiteral("pellmell-settings"), QStringLiteral("_"), QStringLiteral(":/i18n")))
-        QCoreApplication::installTranslator(own);
-}
 
 // Standard error stays quiet: the toolkit's own notices (a missing runtime
 // folder, an offscreen platform) are no business of a player or a script. A
@@ -67,7 +50,6 @@ int main(int argc, char *argv[])
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/settings.png")));
     QCoreApplication::setApplicationName(QStringLiteral("pellmell-settings"));
     QCoreApplication::setOrganizationName(QStringLiteral("pdpellmell-port"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Pellmell Derby Settings"));
 
     CommandLine cl = parseCommandLine(QCoreApplication::arguments().mid(1));
     if (cl.outcome == CommandLine::Outcome::Help) {
@@ -80,7 +62,7 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    installCatalogues(cl.language);
+    installLanguage(cl.language);
     Schema::retranslate();
 
     const Mode mode = chooseMode(cl);

@@ -11,16 +11,30 @@
 
 namespace {
 
-QString translated(const char *source)
+// A source text and, for a short one that means different things in
+// different menus, the comment that tells its translations apart.
+struct Text
 {
-    return QCoreApplication::translate("Schema", source);
+    Text(const char *source, const char *comment = nullptr)
+        : source(source)
+        , comment(comment)
+    {
+    }
+
+    const char *source;
+    const char *comment;
+};
+
+QString translated(const Text &text)
+{
+    return QCoreApplication::translate("Schema", text.source, text.comment);
 }
 
-QList<QString> translatedList(std::initializer_list<const char *> sources)
+QList<QString> translatedList(std::initializer_list<Text> sources)
 {
     QList<QString> result;
     result.reserve(int(sources.size()));
-    for (const char *source : sources)
+    for (const Text &source : sources)
         result.append(translated(source));
     return result;
 }
@@ -73,7 +87,7 @@ QList<Setting> makeDisplay()
                translated(QT_TRANSLATE_NOOP("Schema", "Multisampling, which smooths the stepped edges on high-contrast lines like the goal net. Costs some graphics performance.")),
                "Multisampling. Init-time only. 1 is the default and 4 is the only other value worth setting.",
                {"1", "4"},
-               translatedList({QT_TRANSLATE_NOOP("Schema", "Off"),
+               translatedList({QT_TRANSLATE_NOOP3("Schema", "Off", "anti-aliasing setting"),
                                QT_TRANSLATE_NOOP("Schema", "On (4x)")})),
         choice("aniso", "display", translated(QT_TRANSLATE_NOOP("Schema", "Texture filtering")), "16",
                translated(QT_TRANSLATE_NOOP("Schema", "Anisotropic filtering, which keeps textures sharp at grazing angles, so the far half of the pitch keeps its grain. Nearly free.")),
@@ -111,9 +125,9 @@ QList<Setting> makeDisplay()
                "1 opens fullscreen and 0 a window. Unset, it is fullscreen under Steam's Game Mode (gamescope), which scales a window into the screen with black bars, and a window everywhere else.",
                {"", "1", "0"},
                translatedList({QT_TRANSLATE_NOOP("Schema", "Automatic (fullscreen in Steam's Game Mode)"),
-                               QT_TRANSLATE_NOOP("Schema", "On"),
-                               QT_TRANSLATE_NOOP("Schema", "Off")})),
-        toggle("pause_on_focus_lost", "display", translated(QT_TRANSLATE_NOOP("Schema", "Pause")), "0",
+                               QT_TRANSLATE_NOOP3("Schema", "On", "fullscreen setting"),
+                               QT_TRANSLATE_NOOP3("Schema", "Off", "fullscreen setting")})),
+        toggle("pause_on_focus_lost", "display", translated(QT_TRANSLATE_NOOP3("Schema", "Pause", "row label: whether the game pauses when its window loses focus")), "0",
                translated(QT_TRANSLATE_NOOP("Schema", "Pause when you click away from the game")),
                translated(QT_TRANSLATE_NOOP("Schema", "Suspends the game when the window loses focus, rather than letting it run in the background.")),
                "Stop the game when its window loses focus. 0 by default and deliberately: the attract mode and the demo match are worth leaving to run, and a benchmark that stopped would report nothing."),
@@ -126,7 +140,7 @@ QList<Setting> makeGame()
         scalar("data", "paths", translated(QT_TRANSLATE_NOOP("Schema", "Game disc")), "",
                translated(QT_TRANSLATE_NOOP("Schema", "Your own copy of the game: a disc image, or a folder extracted from one. Leave it empty to use whichever is beside the game.")),
                "Where the game data is: either the `files` folder of an extracted disc, or a disc image."),
-        toggle("textures", "paths", translated(QT_TRANSLATE_NOOP("Schema", "Packs")), "",
+        toggle("textures", "paths", translated(QT_TRANSLATE_NOOP3("Schema", "Packs", "row label: texture packs on or off")), "",
                translated(QT_TRANSLATE_NOOP("Schema", "Use texture packs")),
                translated(QT_TRANSLATE_NOOP("Schema", "Replacement textures, including packs made for Dolphin.")),
                "Texture packs load from mods/textures/ beside the game and mods/textures/ in the user folder. A folder named here loads too and wins over both; 0 turns texture packs off."),

@@ -34,10 +34,17 @@ void MainWindow::updateConflicts()
 
     if (!keyConflicts)
         return;
+    // English has no catalogue, so the count picks the sentence; the
+    // catalogues carry the plural forms of their languages.
     if (names.isEmpty())
         keyConflicts->clear();
-    else
+    else if (names.size() == 1)
         keyConflicts->setText(tr("%1 is used by more than one control. The game takes the first one it reads, so the "
                                  "others will not work.")
+                                  .arg(names.first()));
+    else
+        keyConflicts->setText(tr("%1 are each used by more than one control. For each, the game takes the first one it "
+                                 "reads, so the others will not work.",
+                                 "%1 is a list of keys", int(names.size()))
                                   .arg(names.join(QStringLiteral(", "))));
 }

@@ -114,7 +114,7 @@ QWidget *MainWindow::buildDisplayTab()
             menu->addItem(menuText(r), scaleText(double(r.height) / kConsoleRows));
         menu->addItem(tr("Custom…"), kCustomChoice);
 
-        auto *box = new QDoubleSpinBox;
+        auto *box = new PageTools::NumberBox;
         box->setObjectName(QStringLiteral("scaleBox"));
         box->setRange(0.5, 7.0);
         box->setSingleStep(0.05);
@@ -181,7 +181,7 @@ QWidget *MainWindow::buildDisplayTab()
         const Setting &s = byKey(display, QStringLiteral("fps_limit"));
         auto *follow = new QCheckBox(tr("Follow my display"));
         follow->setObjectName(QStringLiteral("followBox"));
-        auto *rate = new QDoubleSpinBox;
+        auto *rate = new PageTools::NumberBox;
         rate->setObjectName(QStringLiteral("rateBox"));
         rate->setRange(0, 1000);
         rate->setDecimals(2);

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -70,7 +71,7 @@ void MainWindow::onExtract()
         if (t <= 0 || cancelExtract)
             return;
         dialog.setValue(int(d * 1000 / t));
-        dialog.setLabelText(tr("Extracting the game's files… %1 of %2 MB").arg(d / MiB).arg(t / MiB));
+        dialog.setLabelText(tr("Extracting the game's files… %1 of %2 MB").arg(QLocale().toString(d / MiB), QLocale().toString(t / MiB)));
     });
 
     QEventLoop loop;
@@ -135,7 +136,7 @@ QString MainWindow::extractTarget(const QString &gameId, qint64 totalBytes)
             box.setText(tr("Copy the game's files out of the disc image into this folder?\n\n%1\n\nThey take %2 MB. "
                            "The image itself is not changed.")
                             .arg(shown)
-                            .arg(size));
+                            .arg(QLocale().toString(size)));
             accept = box.addButton(tr("Extract"), QMessageBox::AcceptRole);
         }
         if (accept)

@@ -9,6 +9,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSlider>
@@ -37,8 +38,8 @@ struct SliderScale
     QString text(int position) const
     {
         if (scale == 1)
-            return QString::number(position) + suffix;
-        return trimNumber(position / scale) + suffix;
+            return QLocale().toString(position) + suffix;
+        return PageTools::shownNumber(position / scale) + suffix;
     }
 
     QString value(int position) const

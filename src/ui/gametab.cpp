@@ -231,7 +231,7 @@ void MainWindow::updateLanguageState(const QString &discId)
         languageNote->setText(tr("This copy is the Japanese release, so this applies."));
     else
         languageNote->setText(
-            tr("This copy is the %1 release, which has one language of its own.").arg(tr("American")));
+            tr("This copy is the American release, which has one language of its own."));
 }
 
 void MainWindow::onChooseImage()

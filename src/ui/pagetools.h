@@ -9,6 +9,7 @@
 #include "ui/settingspage.h"
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,11 +17,15 @@
 #include <QHash>
 #include <QLabel>
 #include <QList>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
+#include <QValidator>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace PageTools {
@@ -57,6 +62,122 @@ inline QString trimNumber(double x)
 {
     return trimZeros(QString::number(x, 'f', 2));
 }
+
+// A number as the player reads it: the interface language's decimal point,
+// no digit grouping, trailing zeros dropped ("0,24" in German, "0.9").
+inline QString shownNumber(double x, int decimals = 2)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString text = locale.toString(x, 'f', decimals);
+    if (text.contains(locale.decimalPoint())) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(locale.decimalPoint()))
+            text.chop(locale.decimalPoint().size());
+    }
+    return text;
+}
+
+// The number box of every page. It shows numbers in the interface language
+// and takes typed ones in the only forms that cannot be misread: digits with
+// at most one decimal point, which is the language's own or ".". The help,
+// the Advanced table and the file all write "75.5", and a stock box in
+// German reads that dot as a digit group and makes it 755. A digit group
+// separator is never read, so "1,234.5" is no number in any language; a text
+// that is no number leaves the value as it was. Too many decimals are
+// rounded, a number out of range is clamped.
+class NumberBox : public QDoubleSpinBox
+{
+public:
+    // Read when typing ends, not at every key: a text on its way to being
+    // no number ("1,234" before ".5") must not replace the value it falls
+    // back to.
+    explicit NumberBox(QWidget *parent = nullptr)
+        : QDoubleSpinBox(parent)
+    {
+        setKeyboardTracking(false);
+    }
+
+    QValidator::State validate(QString &input, int &) const override
+    {
+        const QString t = bare(input);
+        if (!specialValueText().isEmpty() && input == specialValueText())
+            return QValidator::Acceptable;
+        const QString point = locale().decimalPoint();
+        const QString group = locale().groupSeparator();
+        for (const QChar c : t) {
+            // A separator or a sign is kept while typing so that what shows
+            // is what was typed; anything else could never be a number.
+            if (!c.isDigit() && !c.isSpace() && c != QLatin1Char('.') && c != QLatin1Char(',')
+                && c != QLatin1Char('-') && c != QLatin1Char('+') && !point.contains(c) && !group.contains(c))
+                return QValidator::Invalid;
+        }
+        double x = 0;
+        if (!read(t, &x))
+            return QValidator::Intermediate;
+        return x >= minimum() && x <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
+    }
+
+    void fixup(QString &input) const override
+    {
+        double x = 0;
+        if (read(bare(input), &x))
+            input = prefix() + textFromValue(std::clamp(x, minimum(), maximum())) + suffix();
+    }
+
+    double valueFromText(const QString &text) const override
+    {
+        double x = 0;
+        if (!read(bare(text), &x))
+            return minimum();
+        return x;
+    }
+
+private:
+    QString bare(QString text) const
+    {
+        if (!prefix().isEmpty() && text.startsWith(prefix()))
+            text.remove(0, prefix().size());
+        if (!suffix().isEmpty() && text.endsWith(suffix()))
+            text.chop(suffix().size());
+        return text.trimmed();
+    }
+
+    // Digits, one optional sign in front, at most one decimal point.
+    bool read(const QString &text, double *x) const
+    {
+        const QString point = locale().decimalPoint();
+        QString plain;
+        plain.reserve(text.size());
+        bool digits = false;
+        bool decimal = false;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+                digits = true;
+                plain += c;
+            } else if ((c == QLatin1Char('-') || c == QLatin1Char('+')) && i == 0) {
+                plain += c;
+            } else if (c == QLatin1Char('.') || (point.size() == 1 && c == point.at(0))) {
+                if (decimal)
+                    return false;
+                decimal = true;
+                plain += QLatin1Char('.');
+            } else {
+                return false;
+            }
+        }
+        if (!digits)
+            return false;
+        bool ok = false;
+        const double v = plain.toDouble(&ok);
+        if (!ok || !std::isfinite(v))
+            return false;
+        *x = v;
+        return true;
+    }
+};
 
 // A text typed or pasted into a one-line field, as one line. The file has no
 // escapes, so a pasted line break would end the entry and start another one.
