@@ -1,10 +1,13 @@
 #include "ui/mainwindow.h"
 
 #include "schema/schema.h"
+#include "ui/bindingmenu.h"
+#include "ui/infobutton.h"
 #include "ui/keycapturebutton.h"
 #include "ui/pagetools.h"
 #include "ui/settingspage.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,7 +20,7 @@ QWidget *MainWindow::buildKeyboardPage()
     auto *page = new SettingsPage;
 
     page->beginSection(QString());
-    addSwitch(page, Schema::get(QStringLiteral("keyboard")));
+    QCheckBox *keyboardSwitch = addSwitch(page, Schema::get(QStringLiteral("keyboard")));
 
     {
         Setting about;
@@ -32,7 +35,9 @@ QWidget *MainWindow::buildKeyboardPage()
                "Keys with no name, the Command and Menu keys, media keys, and anything\n"
                "your layout only produces with a modifier, are refused rather than\n"
                "guessed at.");
-        page->addFieldNote(PageTools::introRow(about));
+        QWidget *intro = PageTools::introRow(about);
+        page->addFieldNote(intro);
+        setAreaHelp(page, intro->findChild<InfoButton *>());
     }
 
     QHash<QString, QFormLayout *> forms;
@@ -69,7 +74,14 @@ QWidget *MainWindow::buildKeyboardPage()
             setDirty(true);
             updateConflicts();
         });
+        BindingMenu::install(button, b.defaultValue, [button] { return button->binding(); },
+                             [this, button](const QString &value) {
+                                 button->setBinding(value);
+                                 setDirty(true);
+                                 updateConflicts();
+                             });
     }
+    PageTools::alignLabels(forms);
 
     keyConflicts = new QLabel;
     keyConflicts->setWordWrap(true);
@@ -84,6 +96,7 @@ QWidget *MainWindow::buildKeyboardPage()
     auto *reset = new QPushButton(tr("Reset Keyboard"));
     resetLayout->addWidget(reset);
     page->addBlock(resetRow);
+    PageTools::followSwitch(keyboardSwitch, {gridHolder, reset});
     connect(reset, &QPushButton::clicked, this, [this] {
         for (const Binding &b : Schema::keyboardBindings())
             setValueByKey(b.key, b.defaultValue);
