@@ -74,12 +74,14 @@ public:
         setModel(files);
         setCompletionMode(QCompleter::PopupCompletion);
         edit->setCompleter(this);
+        // The model reads a folder only once asked for it, and the completer
+        // asks one level per keystroke: the folder typed so far is read at
+        // once, and the completer looks again when it has been.
+        connect(edit, &QLineEdit::textEdited, this,
+                [files](const QString &text) { files->index(QFileInfo(absolute(text)).path()); });
     }
 
-    QStringList splitPath(const QString &path) const override
-    {
-        return QCompleter::splitPath(relative(path) ? QDir(root()).filePath(path) : path);
-    }
+    QStringList splitPath(const QString &path) const override { return QCompleter::splitPath(absolute(path)); }
 
     QString pathFromIndex(const QModelIndex &index) const override
     {
@@ -94,6 +96,7 @@ private:
         return !t.isEmpty() && QDir::isRelativePath(QDir::fromNativeSeparators(t));
     }
     static QString root() { return AppPaths::archiveRoot(); }
+    static QString absolute(const QString &typed) { return relative(typed) ? QDir(root()).filePath(typed) : typed; }
 
     QLineEdit *edit;
 };
