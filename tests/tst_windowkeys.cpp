@@ -26,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
+#include <QMessageBox>
 #include <QToolButton>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -279,6 +281,30 @@ bool runXdotool(const QStringList &args)
     return QProcess::execute(QStringLiteral("xdotool"), args) == 0;
 }
 
+// Answers every message box that shows while it lives by pressing Enter in
+// it, as a player who takes the box's default would.
+class EnterOnBoxes : public QObject
+{
+public:
+    EnterOnBoxes()
+    {
+        connect(&timer, &QTimer::timeout, this, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            titles << box->windowTitle();
+            QWidget *focus = box->focusWidget();
+            QTest::keyClick(focus ? focus : box, Qt::Key_Return);
+        });
+        timer.start(10);
+    }
+
+    QStringList titles;
+
+private:
+    QTimer timer;
+};
+
 const QString kLongKey = QStringLiteral("experimental_renderer_shadow_cascade_distance_multiplier_abc");
 const QString kKeyboardIntro = QStringLiteral("Click a binding and press the key you want. Escape cancels.");
 const QString kPadIntro =
@@ -494,7 +520,7 @@ void TestWindowKeys::keys()
                                             {"Revert", buttonNamed(*w, QStringLiteral("Revert"))},
                                             {"Reset", buttonNamed(*w, QStringLiteral("Reset to Defaults"))}};
     QWidget *target = targets.value(focus);
-    BoxDriver boxes;
+    EnterOnBoxes boxes;
     if (!focus.isEmpty()) {
         QVERIFY(target);
         target->setFocus(Qt::TabFocusReason);
