@@ -200,7 +200,10 @@ private:
 class EmptyNote : public QObject
 {
 public:
-    static void add(QTableWidget *table, const QString &text) { new EmptyNote(table, new QLabel(text, table->viewport())); }
+    static void add(QTableWidget *table, const QString &text)
+    {
+        new EmptyNote(table, new QLabel(text, table->viewport()));
+    }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
