@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -144,6 +145,8 @@ private slots:
     void dirtiedByUserEditsOnly_data();
     void dirtiedByUserEditsOnly();
     void removeWithoutCurrentRow();
+    void emptyTableSaysSo_data();
+    void emptyTableSaysSo();
     void untouchedRowsKeepTheirLines_data();
     void untouchedRowsKeepTheirLines();
     void awkwardKeysAndValues_data();
@@ -359,6 +362,53 @@ void TestAdvancedTable::removeWithoutCurrentRow()
 
 // Values that trimming would change, and keys whose lower-cased form does not
 // lead back to them: a save without edits must leave every line as written.
+void TestAdvancedTable::emptyTableSaysSo_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("no keys") << QByteArray() << 0;
+    QTest::newRow("only keys the window owns") << QByteArray("[display]\naniso = 4\n# vsync = 1\n") << 0;
+    QTest::newRow("one key") << QByteArray("[advanced]\nfoo = 1\n") << 1;
+    QTest::newRow("one key, switched off") << QByteArray("[advanced]\n# foo = 1\n") << 1;
+}
+
+// An empty table says so across its grid, and stops saying it as soon as it
+// has a row: one added by hand, or one from the file.
+void TestAdvancedTable::emptyTableSaysSo()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, rows);
+    writeFile(iniPath(), file);
+    MainWindow w;
+    w.openFile(iniPath());
+    showGameTab(w);
+    Advanced adv(w);
+    QVERIFY(adv.complete());
+    adv.toggle->click();
+    auto *note = adv.table->viewport()->findChild<QLabel *>(QStringLiteral("advancedEmpty"));
+    QVERIFY(note);
+    QCOMPARE(note->text(), QStringLiteral("No other settings in this file."));
+    QCOMPARE(adv.table->rowCount(), rows);
+    QCOMPARE(note->isVisible(), rows == 0);
+    if (rows == 0)
+        QVERIFY(adv.table->viewport()->rect().contains(note->geometry()));
+
+    QVERIFY(adv.addRow(QStringLiteral("bar"), QStringLiteral("2")));
+    QVERIFY(!note->isVisible());
+    adv.removeRow(QStringLiteral("bar"));
+    QCOMPARE(note->isVisible(), rows == 0);
+    if (rows == 0)
+        return;
+
+    // Its last row removed and saved, the table is empty and says so.
+    adv.table->setCurrentCell(0, 1);
+    adv.remove->click();
+    QVERIFY(note->isVisible());
+    w.onSave();
+    QCOMPARE(adv.table->rowCount(), file.startsWith("[advanced]\n#") ? 1 : 0);
+    QCOMPARE(note->isVisible(), adv.table->rowCount() == 0);
+}
+
 void TestAdvancedTable::untouchedRowsKeepTheirLines_data()
 {
     QTest::addColumn<QByteArray>("file");

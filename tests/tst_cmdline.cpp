@@ -11,7 +11,7 @@ Q_DECLARE_METATYPE(Mode)
 namespace {
 
 const char kUsage[] =
-    "usage: pellmell-settings [pellmell.ini] [--paths] [--selftest]\n"
+    "usage: pellmell-settings [pellmell.ini] [--paths] [--selftest] [--version]\n"
     "                         [--inspect image] [--extract image dir]\n"
     "                         [--selftest-extract image]\n"
     "                         [--lang xx] [--langs]\n"
@@ -98,6 +98,8 @@ private slots:
     void unknownOrIncomplete_data();
     void unknownOrIncomplete();
     void usageText();
+    void version_data();
+    void version();
     void pathsReport_data();
     void pathsReport();
     void catalogues();
@@ -196,6 +198,34 @@ void TestCommandLine::usageText()
     const Run r = runProgram(QStringLiteral(PM_EXECUTABLE), { QStringLiteral("--help") });
     QCOMPARE(r.code, 0);
     QCOMPARE(r.out, QByteArray(kUsage));
+    QCOMPARE(r.err, QByteArray());
+}
+
+// The name and the version the build was made with, and nothing else runs.
+void TestCommandLine::version_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("outcome");
+
+    const int version = int(CommandLine::Outcome::Version);
+    QTest::newRow("alone") << QStringList{ "--version" } << version;
+    QTest::newRow("stops reading") << QStringList{ "--version", "--nope", "--paths" } << version;
+    QTest::newRow("after a mode") << QStringList{ "--langs", "--version" } << version;
+    QTest::newRow("help first") << QStringList{ "--help", "--version" } << int(CommandLine::Outcome::Help);
+    QTest::newRow("unknown first") << QStringList{ "--nope", "--version" } << int(CommandLine::Outcome::UnknownOption);
+}
+
+void TestCommandLine::version()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, outcome);
+
+    QCOMPARE(int(parseCommandLine(args).outcome), outcome);
+    if (outcome != int(CommandLine::Outcome::Version))
+        return;
+    const Run r = runProgram(QStringLiteral(PM_EXECUTABLE), args);
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.out, QByteArray("pellmell-settings " PM_VERSION "\n"));
     QCOMPARE(r.err, QByteArray());
 }
 

@@ -342,6 +342,10 @@ void TestKeyboardPage::resetKeyboard()
     QVERIFY(!page.red().isEmpty());
     const QMap<QString, QString> others = otherValues(w);
 
+    // Greyed while the keyboard is off: the player switches it on first.
+    QVERIFY(!page.reset->isEnabled());
+    QVERIFY(w.setValueByKey(QStringLiteral("keyboard"), QStringLiteral("1")));
+    QVERIFY(page.reset->isEnabled());
     page.reset->click();
     for (const Binding &b : Schema::keyboardBindings())
         QCOMPARE(w.valueByKey(b.key), b.defaultValue);

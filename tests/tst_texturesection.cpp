@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QUrl>
 
@@ -139,6 +140,8 @@ private slots:
     void openFolder_data();
     void openFolder();
     void folderThatCannotBeMade();
+    void noProgramToOpenFolders_data();
+    void noProgramToOpenFolders();
 
 private:
     // Folders of one case: user/ holds user_dir, extra/ is free for a
@@ -521,6 +524,56 @@ void TestTextureSection::folderThatCannotBeMade()
     QTest::qWait(200);
     QVERIFY(!QFileInfo::exists(opened()));
     QCOMPARE(values(w), before);
+    QCOMPARE(w.windowTitle(), kClean);
+}
+
+void TestTextureSection::noProgramToOpenFolders_data()
+{
+    QTest::addColumn<bool>("dumpButton");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("textures folder") << false << "@USER@/mods/textures";
+    QTest::newRow("dump folder named like markup") << true << "@CASE@/<b>dumps</b> & more";
+}
+
+// A desktop that cannot open folders (no file manager): a box holds the
+// folder's path, as text to select and copy.
+void TestTextureSection::noProgramToOpenFolders()
+{
+    QFETCH(bool, dumpButton);
+    QFETCH(QString, folder);
+    folder.replace(QLatin1String("@USER@"), user()).replace(QLatin1String("@CASE@"), tmp.filePath(QStringLiteral("case")));
+
+    // A handler that cannot be called makes QDesktopServices::openUrl fail,
+    // as it does on a system with nothing to open folders with.
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "missing");
+    const auto restore = qScopeGuard([this] {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "open");
+        else
+            QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    });
+
+    MainWindow w;
+    w.openFile(writeIni(dumpButton ? "texture_dump = " + QFile::encodeName(folder) + "\n" : QByteArray()));
+    Section s(w);
+    QVERIFY(s.complete());
+
+    Qt::TextInteractionFlags flags;
+    BoxDriver boxes([&flags](QMessageBox *box) {
+        flags = box->textInteractionFlags();
+        return nullptr;
+    });
+    (dumpButton ? s.openDump : s.openTextures)->click();
+
+    QVERIFY(QFileInfo(folder).isDir());
+    QCOMPARE(boxes.titles, QStringList{"Texture packs"});
+    QCOMPARE(boxes.texts,
+             QStringList{"No program could open the folder. It is here:\n\n" + QDir::toNativeSeparators(folder)});
+    QCOMPARE(boxes.formats, QList<Qt::TextFormat>{Qt::PlainText});
+    QCOMPARE(boxes.icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
+    QVERIFY(flags & Qt::TextSelectableByMouse);
+    QVERIFY(flags & Qt::TextSelectableByKeyboard);
+    QVERIFY(!QFileInfo::exists(opened()));
     QCOMPARE(w.windowTitle(), kClean);
 }
 

@@ -26,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
+#include <QMessageBox>
 #include <QToolButton>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -279,7 +281,63 @@ bool runXdotool(const QStringList &args)
     return QProcess::execute(QStringLiteral("xdotool"), args) == 0;
 }
 
+// Answers every message box that shows while it lives by pressing Enter in
+// it, as a player who takes the box's default would.
+class EnterOnBoxes : public QObject
+{
+public:
+    EnterOnBoxes()
+    {
+        connect(&timer, &QTimer::timeout, this, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            titles << box->windowTitle();
+            QWidget *focus = box->focusWidget();
+            QTest::keyClick(focus ? focus : box, Qt::Key_Return);
+        });
+        timer.start(10);
+    }
+
+    QStringList titles;
+
+private:
+    QTimer timer;
+};
+
 const QString kLongKey = QStringLiteral("experimental_renderer_shadow_cascade_distance_multiplier_abc");
+const QString kKeyboardIntro = QStringLiteral("Click a binding and press the key you want. Escape cancels.");
+const QString kPadIntro =
+    QStringLiteral("Choose which button on your controller each GameCube button should come from.");
+
+// The help button beside the label or button that shows the text.
+InfoButton *helpBeside(MainWindow &w, const QString &text)
+{
+    const auto widgets = w.findChildren<QWidget *>();
+    for (QWidget *x : widgets) {
+        auto *label = qobject_cast<QLabel *>(x);
+        auto *button = qobject_cast<QAbstractButton *>(x);
+        if ((label && label->text() == text) || (button && button->text() == text))
+            return x->parentWidget()->findChild<InfoButton *>(QString(), Qt::FindDirectChildrenOnly);
+    }
+    return nullptr;
+}
+
+// A key button by its binding key, found by the name a screen reader reads.
+QWidget *keyButton(MainWindow &w, const QString &key)
+{
+    for (const Binding &b : Schema::keyboardBindings()) {
+        if (b.key != key)
+            continue;
+        const QString name = Schema::groupLabel(b.group) + QStringLiteral(", ") + Schema::bindingLabel(b.label);
+        const auto buttons = w.findChildren<QPushButton *>();
+        for (QPushButton *button : buttons) {
+            if (button->accessibleName() == name)
+                return button;
+        }
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -431,6 +489,8 @@ void TestWindowKeys::keys_data()
     QTest::newRow("Return in a menu") << 0 << "menu" << int(Qt::Key_Return) << 0 << "nothing";
     QTest::newRow("Return in a field") << 4 << "field" << int(Qt::Key_Return) << 0 << "nothing";
     QTest::newRow("Return while capturing") << 4 << "capture" << int(Qt::Key_Return) << 0 << "nothing";
+    // The question's default answer is No, so Enter resets nothing.
+    QTest::newRow("Return on Reset to Defaults") << 0 << "Reset" << int(Qt::Key_Return) << 0 << "nothing";
     QTest::newRow("Ctrl+S while capturing") << 4 << "capture" << int(Qt::Key_S) << ctrl << "nothing";
 }
 
@@ -457,8 +517,10 @@ void TestWindowKeys::keys()
                                             {"field", later.field},
                                             {"capture", later.claimer},
                                             {"Save", buttonNamed(*w, QStringLiteral("Save"))},
-                                            {"Revert", buttonNamed(*w, QStringLiteral("Revert"))}};
+                                            {"Revert", buttonNamed(*w, QStringLiteral("Revert"))},
+                                            {"Reset", buttonNamed(*w, QStringLiteral("Reset to Defaults"))}};
     QWidget *target = targets.value(focus);
+    EnterOnBoxes boxes;
     if (!focus.isEmpty()) {
         QVERIFY(target);
         target->setFocus(Qt::TabFocusReason);
@@ -467,15 +529,18 @@ void TestWindowKeys::keys()
 
     press(*w, key, Qt::KeyboardModifiers(modifiers));
 
-    // Whatever the key did, the focus is where it was.
+    // Whatever the key did, the focus is where it was. After a box, the
+    // window's own focus is: the offscreen platform does not hand the
+    // activation back to the window.
     if (target)
-        QVERIFY(target->hasFocus());
+        QTRY_VERIFY(focus == QLatin1String("Reset") ? w->focusWidget() == target : target->hasFocus());
     const bool saved = outcome == QLatin1String("saved");
     QCOMPARE(readFile(iniPath()), saved ? QByteArray("[display]\naniso = 8\n") : file);
     QCOMPARE(w->windowTitle(), saved || outcome == QLatin1String("reverted") ? kClean : kDirty);
     QCOMPARE(w->valueByKey(QStringLiteral("aniso")), outcome == QLatin1String("reverted") ? "4" : "8");
     QCOMPARE(clicks.count(), outcome == QLatin1String("clicked") ? 1 : 0);
     QCOMPARE(captured.count(), 0);
+    QCOMPARE(boxes.titles, focus == QLatin1String("Reset") ? QStringList{"Reset to Defaults"} : QStringList());
 }
 
 // Typed into a cell and saved from the keyboard, the value is not left
@@ -534,17 +599,30 @@ void TestWindowKeys::helpKey_data()
     QTest::newRow("row of a later tab") << "later" << "later_key";
     QTest::newRow("button without help") << "Save" << "";
     QTest::newRow("field without help") << "field" << "";
+    // Rows without help of their own take their page's.
+    QTest::newRow("key button") << "key:key_a" << "beside:" + kKeyboardIntro;
+    QTest::newRow("key button in another group") << "key:key_cstick_left" << "beside:" + kKeyboardIntro;
+    QTest::newRow("pad menu") << "pad:pad_start" << "beside:" + kPadIntro;
+    QTest::newRow("slider") << "pad_deadzone" << "pad_deadzone";
+    QTest::newRow("switch on a page with help") << "keyboard" << "keyboard";
+    QTest::newRow("Advanced table") << "table" << "beside:Advanced";
+    QTest::newRow("Advanced toggle") << "toggle" << "beside:Advanced";
 }
 
 void TestWindowKeys::helpKey()
 {
     QFETCH(QString, focus);
     QFETCH(QString, help);
-    auto w = window("");
+    auto w = window("[advanced]\nfoo = 1\n");
     LaterTab later(*w);
+    QTableWidget *table = focus == QLatin1String("table") ? openAdvanced(*w) : nullptr;
     QWidget *target = focus == QLatin1String("later") ? later.helped
         : focus == QLatin1String("field")             ? static_cast<QWidget *>(later.field)
         : focus == QLatin1String("Save")              ? buttonNamed(*w, focus)
+        : focus == QLatin1String("table")             ? table
+        : focus == QLatin1String("toggle")            ? advancedToggle(*w)
+        : focus.startsWith(QLatin1String("key:"))     ? keyButton(*w, focus.mid(4))
+        : focus.startsWith(QLatin1String("pad:"))     ? w->findChild<QComboBox *>(focus.mid(4))
                                                       : controlOf(*w, focus);
     QVERIFY(target);
     bringForward(*w, target);
@@ -558,8 +636,14 @@ void TestWindowKeys::helpKey()
         QVERIFY(!openPanel(*w));
         return;
     }
-    const Setting setting = help == QLatin1String("later_key") ? laterSetting() : Schema::get(help);
-    QCOMPARE(panelText(*w), HelpText::popover(setting, false));
+    if (help.startsWith(QLatin1String("beside:"))) {
+        InfoButton *button = helpBeside(*w, help.mid(7));
+        QVERIFY(button);
+        QCOMPARE(panelText(*w), button->toolTip());
+    } else {
+        const Setting setting = help == QLatin1String("later_key") ? laterSetting() : Schema::get(help);
+        QCOMPARE(panelText(*w), HelpText::popover(setting, false));
+    }
     // The focus stays where it was, and Escape closes the panel as ever.
     QVERIFY(target->hasFocus());
     press(*w, Qt::Key_Escape);
@@ -774,6 +858,18 @@ void TestWindowKeys::xdotoolKeys()
     QVERIFY(runXdotool({"key", "ctrl+s"}));
     QTRY_COMPARE(readFile(iniPath()), QByteArray("[display]\naniso = 8\n"));
     QCOMPARE(w->windowTitle(), kClean);
+
+    // F1 on a key button, whose row has no help, opens the page's.
+    QWidget *key = keyButton(*w, QStringLiteral("key_a"));
+    bringForward(*w, key);
+    key->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(key->hasFocus());
+    QVERIFY(runXdotool({"key", "F1"}));
+    QTRY_COMPARE(panelText(*w), helpBeside(*w, kKeyboardIntro)->toolTip());
+    QVERIFY(key->hasFocus());
+    QVERIFY(runXdotool({"key", "Escape"}));
+    QTRY_VERIFY(!openPanel(*w));
+    QCOMPARE(w->valueByKey(QStringLiteral("key_a")), QStringLiteral("X"));
 
     // Return on the focused Revert button presses it.
     QVERIFY(w->setValueByKey(QStringLiteral("aniso"), QStringLiteral("16")));

@@ -647,6 +647,51 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
             <numerusform>Mehrfach belegt: %1. Das Spiel verwendet für jede Taste nur die erste Belegung, die es liest; die anderen funktionieren nicht.</numerusform>
             <numerusform>Mehrfach belegt: %1. Das Spiel verwendet für jede Taste nur die erste Belegung, die es liest; die anderen funktionieren nicht.</numerusform>
         </translation>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Reset to Default</source>
+        <translation>Auf Standard zurücksetzen</translation>
+    </message>
+    <message>
+        <source>(unbound)</source>
+        <translation>(nicht belegt)</translation>
+    </message>
+    <message>
+        <source>No other settings in this file.</source>
+        <translation>Keine weiteren Einstellungen in dieser Datei.</translation>
+    </message>
+    <message>
+        <source>No program could open the folder. It is here:
+
+%1</source>
+        <translation>Kein Programm konnte den Ordner öffnen. Er liegt hier:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Keys of pellmell.ini that no control in this window shows: settings of newer versions of the game, and keys added by hand. Each row is one key, and its value is written as you type it.</source>
+        <translation>Einträge der pellmell.ini, die kein Element dieses Fensters zeigt: Einstellungen neuerer Versionen des Spiels und von Hand hinzugefügte Schlüssel. Jede Zeile ist ein Schlüssel, und sein Wert wird so geschrieben, wie du ihn eintippst.</translation>
+    </message>
+    <message>
+        <source>A key added here goes into the section [advanced] at the end of the file,
+unless the file already has it, switched on or off. Keys are compared
+without regard to case or a leading PELLMELL_, so pellmell_foo and FOO
+are the same key.
+
+Keys that a control of this window owns are never listed here, and a row
+naming one is ignored on saving: the control&apos;s value wins.</source>
+        <translation>Ein hier hinzugefügter Schlüssel kommt in den Abschnitt [advanced] am Ende
+der Datei, es sei denn, die Datei enthält ihn schon, aktiv oder auskommentiert.
+Schlüssel werden ohne Rücksicht auf Groß- und Kleinschreibung und auf ein
+vorangestelltes PELLMELL_ verglichen: pellmell_foo und FOO sind derselbe
+Schlüssel.
+
+Schlüssel, die zu einem Element dieses Fensters gehören, stehen hier nie, und
+eine Zeile mit einem solchen Schlüssel wird beim Speichern übergangen: Der Wert
+des Elements gilt.</translation>
     </message>
 </context>
 <context>

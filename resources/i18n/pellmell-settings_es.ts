@@ -646,6 +646,49 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
             <numerusform>Más de un control usa la tecla %1. En cada caso, el juego solo tiene en cuenta el primero que lee, así que los demás no funcionarán.</numerusform>
             <numerusform>Más de un control usa cada una de estas teclas: %1. En cada caso, el juego solo tiene en cuenta el primero que lee, así que los demás no funcionarán.</numerusform>
         </translation>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Reset to Default</source>
+        <translation>Restablecer el valor por defecto</translation>
+    </message>
+    <message>
+        <source>(unbound)</source>
+        <translation>(sin asignar)</translation>
+    </message>
+    <message>
+        <source>No other settings in this file.</source>
+        <translation>No hay más ajustes en este archivo.</translation>
+    </message>
+    <message>
+        <source>No program could open the folder. It is here:
+
+%1</source>
+        <translation>Ningún programa pudo abrir la carpeta. Está aquí:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Keys of pellmell.ini that no control in this window shows: settings of newer versions of the game, and keys added by hand. Each row is one key, and its value is written as you type it.</source>
+        <translation>Claves de pellmell.ini que ningún control de esta ventana muestra: ajustes de versiones más recientes del juego y claves añadidas a mano. Cada fila es una clave, y su valor se escribe tal como lo tecleas.</translation>
+    </message>
+    <message>
+        <source>A key added here goes into the section [advanced] at the end of the file,
+unless the file already has it, switched on or off. Keys are compared
+without regard to case or a leading PELLMELL_, so pellmell_foo and FOO
+are the same key.
+
+Keys that a control of this window owns are never listed here, and a row
+naming one is ignored on saving: the control&apos;s value wins.</source>
+        <translation>Una clave añadida aquí va a la sección [advanced] al final del archivo, salvo
+que el archivo ya la tenga, activada o desactivada. Las claves se comparan sin
+distinguir mayúsculas ni un PELLMELL_ inicial, así que pellmell_foo y FOO son
+la misma clave.
+
+Las claves que pertenecen a un control de esta ventana nunca aparecen aquí, y
+una fila que nombre una se ignora al guardar: manda el valor del control.</translation>
     </message>
 </context>
 <context>

@@ -646,6 +646,50 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
             <numerusform>La touche %1 est utilisée par plusieurs commandes. Le jeu ne retient que la première qu&apos;il lit&#xa0;; les autres ne fonctionneront pas.</numerusform>
             <numerusform>Chacune de ces touches est utilisée par plusieurs commandes&#xa0;: %1. Pour chacune, le jeu ne retient que la première qu&apos;il lit&#xa0;; les autres ne fonctionneront pas.</numerusform>
         </translation>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Reset to Default</source>
+        <translation>Rétablir la valeur par défaut</translation>
+    </message>
+    <message>
+        <source>(unbound)</source>
+        <translation>(non assignée)</translation>
+    </message>
+    <message>
+        <source>No other settings in this file.</source>
+        <translation>Aucun autre réglage dans ce fichier.</translation>
+    </message>
+    <message>
+        <source>No program could open the folder. It is here:
+
+%1</source>
+        <translation>Aucun programme n&apos;a pu ouvrir le dossier. Il se trouve ici&#xa0;:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Keys of pellmell.ini that no control in this window shows: settings of newer versions of the game, and keys added by hand. Each row is one key, and its value is written as you type it.</source>
+        <translation>Les clés de pellmell.ini qu&apos;aucun contrôle de cette fenêtre n&apos;affiche&#xa0;: réglages de versions plus récentes du jeu et clés ajoutées à la main. Chaque ligne est une clé, et sa valeur est écrite telle que vous la tapez.</translation>
+    </message>
+    <message>
+        <source>A key added here goes into the section [advanced] at the end of the file,
+unless the file already has it, switched on or off. Keys are compared
+without regard to case or a leading PELLMELL_, so pellmell_foo and FOO
+are the same key.
+
+Keys that a control of this window owns are never listed here, and a row
+naming one is ignored on saving: the control&apos;s value wins.</source>
+        <translation>Une clé ajoutée ici va dans la section [advanced] à la fin du fichier, sauf si
+le fichier la contient déjà, activée ou désactivée. Les clés sont comparées sans
+tenir compte de la casse ni d&apos;un PELLMELL_ initial&#xa0;: pellmell_foo et FOO sont
+la même clé.
+
+Les clés qui appartiennent à un contrôle de cette fenêtre n&apos;apparaissent jamais
+ici, et une ligne qui en nomme une est ignorée à l&apos;enregistrement&#xa0;: la valeur
+du contrôle l&apos;emporte.</translation>
     </message>
 </context>
 <context>

@@ -57,6 +57,9 @@ CommandLine parseCommandLine(const QStringList &args)
         } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             cl.outcome = CommandLine::Outcome::Help;
             return cl;
+        } else if (a == QLatin1String("--version")) {
+            cl.outcome = CommandLine::Outcome::Version;
+            return cl;
         } else if (isMacLaunchArgument(a)) {
             if (has(i, 1) && !args.at(i + 1).startsWith(QLatin1Char('-')))
                 ++i;
@@ -94,7 +97,7 @@ Mode chooseMode(const CommandLine &cl)
 
 void usage()
 {
-    out() << "usage: pellmell-settings [pellmell.ini] [--paths] [--selftest]\n"
+    out() << "usage: pellmell-settings [pellmell.ini] [--paths] [--selftest] [--version]\n"
              "                         [--inspect image] [--extract image dir]\n"
              "                         [--selftest-extract image]\n"
              "                         [--lang xx] [--langs]\n"
@@ -109,5 +112,11 @@ void usage()
              "--lang takes de, es, fr or en and overrides the system locale. It is the\n"
              "interface language of this window only; the game's own language is the\n"
              "Language setting on the Game tab, and the two are unrelated.\n";
+    out().flush();
+}
+
+void version()
+{
+    out() << "pellmell-settings " << PM_VERSION << '\n';
     out().flush();
 }

@@ -8,7 +8,7 @@
 // value given twice keeps the later one.
 struct CommandLine
 {
-    enum class Outcome { Run, Help, UnknownOption };
+    enum class Outcome { Run, Help, Version, UnknownOption };
 
     Outcome outcome = Outcome::Run;
     QString unknownOption;
@@ -43,7 +43,7 @@ enum class Mode {
 };
 
 // Reads the arguments after the program name, in order. Reading stops at
-// "--help"/"-h" and at the first unrecognised option.
+// "--help"/"-h", "--version" and at the first unrecognised option.
 CommandLine parseCommandLine(const QStringList &args);
 
 // The mode that runs, in the order of precedence; Window when none applies.
@@ -51,5 +51,8 @@ Mode chooseMode(const CommandLine &cl);
 
 // Writes the usage text to out() and flushes.
 void usage();
+
+// Writes the program's name and version to out() and flushes.
+void version();
 
 #endif

@@ -56,6 +56,10 @@ int main(int argc, char *argv[])
         usage();
         return 0;
     }
+    if (cl.outcome == CommandLine::Outcome::Version) {
+        version();
+        return 0;
+    }
     if (cl.outcome == CommandLine::Outcome::UnknownOption) {
         out() << "unknown option: " << cl.unknownOption << '\n';
         usage();

@@ -1,6 +1,8 @@
 #include "ui/mainwindow.h"
 
+#include "schema/helptext.h"
 #include "schema/schema.h"
+#include "ui/infobutton.h"
 #include "ui/pagetools.h"
 #include "ui/settingspage.h"
 
@@ -192,6 +194,50 @@ private:
     QTimer pending;
 };
 
+// Says so across the table while it has no rows, rather than an empty grid.
+// Owned by its label, so that it goes with the viewport: the model outlives
+// both and still signals while the table is destroyed.
+class EmptyNote : public QObject
+{
+public:
+    static void add(QTableWidget *table, const QString &text)
+    {
+        new EmptyNote(table, new QLabel(text, table->viewport()));
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            note->setGeometry(table->viewport()->rect().adjusted(8, 8, -8, -8));
+        return false;
+    }
+
+private:
+    EmptyNote(QTableWidget *table, QLabel *note)
+        : QObject(note)
+        , table(table)
+        , note(note)
+    {
+        note->setObjectName(QStringLiteral("advancedEmpty"));
+        note->setAlignment(Qt::AlignCenter);
+        note->setWordWrap(true);
+        note->setForegroundRole(QPalette::PlaceholderText);
+        note->setAttribute(Qt::WA_TransparentForMouseEvents);
+        const QAbstractItemModel *model = table->model();
+        connect(model, &QAbstractItemModel::rowsInserted, this, &EmptyNote::update);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &EmptyNote::update);
+        connect(model, &QAbstractItemModel::modelReset, this, &EmptyNote::update);
+        table->viewport()->installEventFilter(this);
+        update();
+    }
+
+    void update() { note->setVisible(table->rowCount() == 0); }
+
+    QTableWidget *table;
+    QLabel *note;
+};
+
 } // namespace
 
 QWidget *MainWindow::buildAdvancedBox()
@@ -223,7 +269,23 @@ QWidget *MainWindow::buildAdvancedBox()
     QFont font = toggle->font();
     font.setWeight(QFont::Bold);
     toggle->setFont(font);
-    layout->addWidget(toggle, 0, Qt::AlignLeft);
+    {
+        Setting about;
+        about.description =
+            tr("Keys of pellmell.ini that no control in this window shows: settings of newer versions of the game, "
+               "and keys added by hand. Each row is one key, and its value is written as you type it.");
+        about.technicalNote =
+            tr("A key added here goes into the section [advanced] at the end of the file,\n"
+               "unless the file already has it, switched on or off. Keys are compared\n"
+               "without regard to case or a leading PELLMELL_, so pellmell_foo and FOO\n"
+               "are the same key.\n"
+               "\n"
+               "Keys that a control of this window owns are never listed here, and a row\n"
+               "naming one is ignored on saving: the control's value wins.");
+        auto *help = new InfoButton(HelpText::popover(about, false), HelpText::popover(about, true));
+        layout->addWidget(PageTools::withHelp(toggle, help));
+        setAreaHelp(box, help);
+    }
 
     auto *body = new QWidget;
     body->hide();
@@ -243,6 +305,7 @@ QWidget *MainWindow::buildAdvancedBox()
     header->resizeSection(StateColumn, 150);
     advancedTable->setItemDelegateForColumn(KeyColumn, new KeyDelegate(advancedTable));
     new ColumnFitter(advancedTable);
+    EmptyNote::add(advancedTable, tr("No other settings in this file."));
     advancedTable->verticalHeader()->hide();
     advancedTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     // A long suggestion is elided; the state's tool tip holds all of it.

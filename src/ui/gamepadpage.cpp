@@ -1,9 +1,12 @@
 #include "ui/mainwindow.h"
 
 #include "schema/schema.h"
+#include "ui/bindingmenu.h"
+#include "ui/infobutton.h"
 #include "ui/pagetools.h"
 #include "ui/settingspage.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFormLayout>
@@ -91,7 +94,9 @@ QWidget *MainWindow::buildGamepadPage()
                "There is nothing here to press because Qt has no controller API. Run the\n"
                "game with the pad probe switched on to see the bindings that are actually\n"
                "in force, which is also the answer to \"what are my controls\".");
-        page->addNote(PageTools::introRow(s));
+        QWidget *introRow = PageTools::introRow(s);
+        page->addNote(introRow);
+        setAreaHelp(page, introRow->findChild<InfoButton *>());
     }
 
     QHash<QString, QFormLayout *> forms;
@@ -127,7 +132,15 @@ QWidget *MainWindow::buildGamepadPage()
                 menu->addItem(tr("%1 (from the file)").arg(value), value);
                 menu->setCurrentIndex(menu->count() - 1);
             });
+        BindingMenu::install(menu, b.defaultValue, [menu] { return menu->currentData().toString(); },
+                             [this, key = b.key, menu](const QString &value) {
+                                 if (value.isEmpty())
+                                     BindingMenu::selectUnbound(menu);
+                                 else
+                                     setValueByKey(key, value);
+                             });
     }
+    PageTools::alignLabels(forms);
 
     auto sliderRow = [this, page](const Setting &s, double minimum, double maximum, double scale,
                                   const QString &suffix) {
@@ -152,7 +165,8 @@ QWidget *MainWindow::buildGamepadPage()
             label->setText(units.text(v));
             markDirty();
         });
-        page->addSetting(s.label, pair(slider, label), infoFor(s));
+        QWidget *field = pair(slider, label);
+        page->addSetting(s.label, field, infoFor(s));
         registerControl(
             s, [slider, units] { return units.value(slider->value()); },
             [slider, units](const QString &value) {
@@ -160,14 +174,16 @@ QWidget *MainWindow::buildGamepadPage()
                 if (positionFor(value, units, slider, &position))
                     slider->setValue(position);
             });
+        return field;
     };
 
     page->beginSection(tr("Sticks and triggers"));
     addSwitch(page, Schema::get(QStringLiteral("pad_swap_sticks")));
     sliderRow(Schema::get(QStringLiteral("pad_deadzone")), 0, 0.9, 100, QString());
     sliderRow(Schema::get(QStringLiteral("pad_trigger_threshold")), 0.1, 0.95, 100, QString());
-    addSwitch(page, Schema::get(QStringLiteral("pad_rumble")));
-    sliderRow(Schema::get(QStringLiteral("pad_rumble_strength")), 0, 100, 1, QStringLiteral("%"));
+    QCheckBox *rumble = addSwitch(page, Schema::get(QStringLiteral("pad_rumble")));
+    QWidget *strength = sliderRow(Schema::get(QStringLiteral("pad_rumble_strength")), 0, 100, 1, QStringLiteral("%"));
+    PageTools::followSwitch(rumble, {strength});
 
     {
         auto *row = new QWidget;

@@ -9,9 +9,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +23,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -49,6 +53,90 @@ void setGood(QLabel *label, const QString &text)
     setVerdict(label, text, kGreen);
 }
 
+// Completes the game-data field as it is typed: folders, and files that are
+// disc images. A path typed relative to the game folder, as the file holds
+// it, completes there and stays relative.
+class GamePathCompleter : public QCompleter
+{
+public:
+    GamePathCompleter(QLineEdit *edit)
+        : QCompleter(edit)
+        , edit(edit)
+    {
+        auto *files = new QFileSystemModel(this);
+        files->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
+        QStringList images;
+        for (const QString &pattern : DiscImage::nameFilters())
+            images << pattern << pattern.toUpper();
+        files->setNameFilters(images);
+        files->setNameFilterDisables(false);
+        files->setRootPath(QString());
+        setModel(files);
+        setCompletionMode(QCompleter::PopupCompletion);
+        edit->setCompleter(this);
+        // The model reads a folder only once asked for it, and the completer
+        // asks one level per keystroke: the folder typed so far is read at
+        // once, and the completer looks again when it has been.
+        connect(edit, &QLineEdit::textEdited, this,
+                [files](const QString &text) { files->index(QFileInfo(absolute(text)).path()); });
+    }
+
+    QStringList splitPath(const QString &path) const override { return QCompleter::splitPath(absolute(path)); }
+
+    QString pathFromIndex(const QModelIndex &index) const override
+    {
+        const QString path = QCompleter::pathFromIndex(index);
+        return relative(edit->text()) ? QDir(root()).relativeFilePath(path) : path;
+    }
+
+private:
+    static bool relative(const QString &typed)
+    {
+        const QString t = typed.trimmed();
+        return !t.isEmpty() && QDir::isRelativePath(QDir::fromNativeSeparators(t));
+    }
+    static QString root() { return AppPaths::archiveRoot(); }
+    static QString absolute(const QString &typed) { return relative(typed) ? QDir(root()).filePath(typed) : typed; }
+
+    QLineEdit *edit;
+};
+
+// The whole path in the field's tool tip when the field is too narrow for it.
+class FullPathTip : public QObject
+{
+public:
+    explicit FullPathTip(QLineEdit *edit)
+        : QObject(edit)
+        , edit(edit)
+    {
+        edit->installEventFilter(this);
+        connect(edit, &QLineEdit::textChanged, this, &FullPathTip::update);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)
+            update();
+        return false;
+    }
+
+private:
+    void update()
+    {
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        const int room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width()
+            - edit->textMargins().left() - edit->textMargins().right() - 4;
+        const QString text = edit->text();
+        const bool cut = edit->fontMetrics().horizontalAdvance(text) > room;
+        // A path may hold anything, markup included: shown as it is.
+        edit->setToolTip(cut ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNoWrap) : QString());
+    }
+
+    QLineEdit *edit;
+};
+
 QString releaseName(const QString &discId)
 {
     if (discId.startsWith(QLatin1String("GZ8P")))
@@ -72,6 +160,8 @@ QWidget *MainWindow::buildGameTab()
     dataEdit->setObjectName(QStringLiteral("dataEdit"));
     dataEdit->setPlaceholderText(tr("Found automatically"));
     dataEdit->setMinimumWidth(200);
+    new GamePathCompleter(dataEdit);
+    new FullPathTip(dataEdit);
     auto *imageButton = new QPushButton(tr("Disc Image…"));
     imageButton->setToolTip(tr("Play straight from your disc image."));
     auto *folderButton = new QPushButton(tr("Folder…"));

@@ -1,11 +1,14 @@
 #include "ui/mainwindow.h"
 
 #include "schema/schema.h"
+#include "ui/bindingmenu.h"
+#include "ui/infobutton.h"
 #include "ui/keycapturebutton.h"
 #include "ui/keylayout.h"
 #include "ui/pagetools.h"
 #include "ui/settingspage.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,7 +21,7 @@ QWidget *MainWindow::buildKeyboardPage()
     auto *page = new SettingsPage;
 
     page->beginSection(QString());
-    addSwitch(page, Schema::get(QStringLiteral("keyboard")));
+    QCheckBox *keyboardSwitch = addSwitch(page, Schema::get(QStringLiteral("keyboard")));
 
     {
         Setting about;
@@ -35,7 +38,9 @@ QWidget *MainWindow::buildKeyboardPage()
                "alone. Keys with no name, the Command and Menu keys and media keys\n"
                "are refused rather than guessed at. Where the system does not report\n"
                "key positions, the letter your layout types is stored instead.");
-        page->addFieldNote(PageTools::introRow(about));
+        QWidget *intro = PageTools::introRow(about);
+        page->addFieldNote(intro);
+        setAreaHelp(page, intro->findChild<InfoButton *>());
     }
 
     QHash<QString, QFormLayout *> forms;
@@ -72,7 +77,14 @@ QWidget *MainWindow::buildKeyboardPage()
             setDirty(true);
             updateConflicts();
         });
+        BindingMenu::install(button, b.defaultValue, [button] { return button->binding(); },
+                             [this, button](const QString &value) {
+                                 button->setBinding(value);
+                                 setDirty(true);
+                                 updateConflicts();
+                             });
     }
+    PageTools::alignLabels(forms);
 
     keyConflicts = new QLabel;
     keyConflicts->setWordWrap(true);
@@ -89,6 +101,7 @@ QWidget *MainWindow::buildKeyboardPage()
     auto *reset = new QPushButton(tr("Reset Keyboard"));
     resetLayout->addWidget(reset);
     page->addBlock(resetRow);
+    PageTools::followSwitch(keyboardSwitch, {gridHolder, reset});
     connect(reset, &QPushButton::clicked, this, [this] {
         for (const Binding &b : Schema::keyboardBindings())
             setValueByKey(b.key, b.defaultValue);

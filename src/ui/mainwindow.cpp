@@ -208,7 +208,7 @@ void MainWindow::registerControl(const Setting &setting, std::function<QString()
     controlIndex.insert(IniFile::normalise(setting.key), int(controls.size()) - 1);
 }
 
-void MainWindow::addSwitch(SettingsPage *page, const Setting &setting)
+QCheckBox *MainWindow::addSwitch(SettingsPage *page, const Setting &setting)
 {
     auto *box = new QCheckBox(setting.switchText);
     page->addSetting(setting.label, box, infoFor(setting));
@@ -216,6 +216,7 @@ void MainWindow::addSwitch(SettingsPage *page, const Setting &setting)
     registerControl(
         setting, [box] { return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); },
         [box](const QString &value) { box->setChecked(PageTools::truthy(value)); });
+    return box;
 }
 
 QComboBox *MainWindow::addChoice(SettingsPage *page, const Setting &setting)
@@ -295,6 +296,11 @@ bool MainWindow::showHelpFor(const QString &key)
         return false;
     button->showPanel();
     return true;
+}
+
+void MainWindow::setAreaHelp(QWidget *area, InfoButton *button)
+{
+    areaHelp.insert(area, button);
 }
 
 void MainWindow::openFile(const QString &path)
@@ -406,7 +412,7 @@ void MainWindow::onResetAll()
         this, tr("Reset to Defaults"),
         tr("Put every setting in this window back to the way it came?\n\nAnything under Advanced is left alone: "
            "those are not this window's to reset. Nothing is written until you press Save."),
-        QMessageBox::Yes | QMessageBox::No);
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
     for (const Control &c : std::as_const(controls))
@@ -509,7 +515,8 @@ void MainWindow::helpForFocus()
 
 // The help button on the focused control's row: the nearest enclosing widget
 // that holds a registered help button level with the control. This holds for
-// rows laid out by SettingsPage::addSetting and for grids alike.
+// rows laid out by SettingsPage::addSetting and for grids alike. A row without
+// one takes the help of the nearest area around it that has help of its own.
 InfoButton *MainWindow::helpButtonFor(QWidget *focus) const
 {
     for (QWidget *level = focus; level && level != this; level = level->parentWidget()) {
@@ -530,6 +537,8 @@ InfoButton *MainWindow::helpButtonFor(QWidget *focus) const
         }
         if (best)
             return best;
+        if (InfoButton *area = areaHelp.value(level))
+            return area;
     }
     return nullptr;
 }

@@ -47,7 +47,7 @@ public:
 
     void registerControl(const Setting &setting, std::function<QString()> get,
                          std::function<void(const QString &)> set);
-    void addSwitch(SettingsPage *page, const Setting &setting);
+    QCheckBox *addSwitch(SettingsPage *page, const Setting &setting);
     QComboBox *addChoice(SettingsPage *page, const Setting &setting);
     void setDirty(bool dirty);
     QString valueByKey(const QString &key) const;
@@ -55,6 +55,8 @@ public:
 
     InfoButton *infoFor(const Setting &setting);
     bool showHelpFor(const QString &key);
+    // The help F1 opens for a control inside area whose row has none.
+    void setAreaHelp(QWidget *area, InfoButton *button);
 
     void openFile(const QString &path);
     void loadIntoUi();
@@ -182,6 +184,7 @@ private:
     bool geometryRemembered = false;
     bool fitting = false;
     QHash<QString, InfoButton *> helpButtons;
+    QHash<const QWidget *, InfoButton *> areaHelp;
     // Keys of the file that no control shows; built by buildAdvancedBox.
     QTableWidget *advancedTable = nullptr;
 

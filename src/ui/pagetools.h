@@ -274,6 +274,48 @@ inline QGridLayout *bindingGrid(QHash<QString, QFormLayout *> &forms,
     return grid;
 }
 
+// Greys the fields that mean nothing while the switch is off, and the row
+// labels of those that have one. Their values stay, and are saved as they
+// stand.
+inline void followSwitch(QCheckBox *box, const QList<QWidget *> &fields)
+{
+    QList<QWidget *> greyed = fields;
+    for (QWidget *field : fields) {
+        for (QWidget *w = field; w->parentWidget(); w = w->parentWidget()) {
+            if (auto *form = qobject_cast<QFormLayout *>(w->parentWidget()->layout())) {
+                if (QWidget *label = form->labelForField(w))
+                    greyed << label;
+                break;
+            }
+        }
+    }
+    const auto follow = [greyed](bool on) {
+        for (QWidget *w : greyed)
+            w->setEnabled(on);
+    };
+    QObject::connect(box, &QCheckBox::toggled, box, follow);
+    follow(box->isChecked());
+}
+
+// One width for the label columns of the forms of a binding grid, so that
+// their fields line up whichever label is longest in the language shown.
+inline void alignLabels(const QHash<QString, QFormLayout *> &forms)
+{
+    QList<QWidget *> labels;
+    int width = 0;
+    for (QFormLayout *form : forms) {
+        for (int row = 0; row < form->rowCount(); ++row) {
+            QLayoutItem *item = form->itemAt(row, QFormLayout::LabelRole);
+            if (item && item->widget()) {
+                labels << item->widget();
+                width = std::max(width, item->widget()->sizeHint().width());
+            }
+        }
+    }
+    for (QWidget *label : labels)
+        label->setMinimumWidth(width);
+}
+
 } // namespace PageTools
 
 #endif

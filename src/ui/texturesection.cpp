@@ -173,5 +173,14 @@ void MainWindow::openFolder(const QString &path)
                                 tr("Could not create %1.").arg(QDir::toNativeSeparators(path)));
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        return;
+    // No file manager to hand it to, as on a bare system: the path, to copy.
+    QMessageBox box(QMessageBox::Warning, tr("Texture packs"),
+                    tr("No program could open the folder. It is here:\n\n%1")
+                        .arg(QDir::toNativeSeparators(path)),
+                    QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box.exec();
 }
