@@ -647,6 +647,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
             <numerusform>Mehrfach belegt: %1. Das Spiel verwendet für jede Taste nur die erste Belegung, die es liest; die anderen funktionieren nicht.</numerusform>
             <numerusform>Mehrfach belegt: %1. Das Spiel verwendet für jede Taste nur die erste Belegung, die es liest; die anderen funktionieren nicht.</numerusform>
         </translation>
+    </message>
     <message>
         <source>Clear</source>
         <translation>Leeren</translation>

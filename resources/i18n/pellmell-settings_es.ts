@@ -646,6 +646,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
             <numerusform>Más de un control usa la tecla %1. En cada caso, el juego solo tiene en cuenta el primero que lee, así que los demás no funcionarán.</numerusform>
             <numerusform>Más de un control usa cada una de estas teclas: %1. En cada caso, el juego solo tiene en cuenta el primero que lee, así que los demás no funcionarán.</numerusform>
         </translation>
+    </message>
     <message>
         <source>Clear</source>
         <translation>Borrar</translation>

@@ -646,6 +646,7 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
             <numerusform>La touche %1 est utilisée par plusieurs commandes. Le jeu ne retient que la première qu&apos;il lit&#xa0;; les autres ne fonctionneront pas.</numerusform>
             <numerusform>Chacune de ces touches est utilisée par plusieurs commandes&#xa0;: %1. Pour chacune, le jeu ne retient que la première qu&apos;il lit&#xa0;; les autres ne fonctionneront pas.</numerusform>
         </translation>
+    </message>
     <message>
         <source>Clear</source>
         <translation>Effacer</translation>
