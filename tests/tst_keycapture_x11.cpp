@@ -486,11 +486,11 @@ void TestKeyCaptureX11::conflictLineShowsLabels()
     QVERIFY(window->setValueByKey(QStringLiteral("key_x"), QStringLiteral("`")));
     QVERIFY(window->setValueByKey(QStringLiteral("key_y"), QStringLiteral("`")));
     window->updateConflicts();
-    QVERIFY2(line->text().startsWith(QStringLiteral("A, ² is used by more than one control.")),
+    QVERIFY2(line->text().startsWith(QStringLiteral("A, ² are each used by more than one control.")),
              qPrintable(line->text()));
 
     QVERIFY(setLayout(QStringLiteral("us")));
-    QTRY_VERIFY2(line->text().startsWith(QStringLiteral("Q, ` is used by more than one control.")),
+    QTRY_VERIFY2(line->text().startsWith(QStringLiteral("Q, ` are each used by more than one control.")),
                  qPrintable(line->text()));
 }
 

@@ -1,5 +1,7 @@
 #include "ui/bindingmenu.h"
 
+#include "ui/keycapturebutton.h"
+
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -48,6 +50,10 @@ protected:
     {
         if (watched != control || event->type() != QEvent::ContextMenu || !control->isEnabled())
             return false;
+        // The X server turns the Menu key into a context menu request even
+        // while a key button waits for a key; there the key is only refused.
+        if (auto *button = qobject_cast<KeyCaptureButton *>(control); button && button->isCapturing())
+            return true;
         auto *e = static_cast<QContextMenuEvent *>(event);
         popup(e->reason() == QContextMenuEvent::Mouse ? e->globalPos() : keyboardPoint());
         return true;

@@ -24,6 +24,7 @@ public:
     void setConflict(bool on);
 
     void beginCapture();
+    bool isCapturing() const { return capturing; }
     void endCapture();
     void refresh();
 
