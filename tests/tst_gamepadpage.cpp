@@ -844,9 +844,14 @@ void TestGamepadPage::liveTest()
     QTRY_COMPARE(left->position(), QPointF(1, 0));
     QTRY_COMPARE(right->position(), QPointF(0, -1));
 
-    // Held buttons light their rows: the label and the menu's field.
-    QWidget *aField = menu(w, "pad_a")->parentWidget();
-    QWidget *lField = menu(w, "pad_l")->parentWidget();
+    // Held buttons light their rows' labels.
+    auto rowLabel = [&w](const char *key) {
+        QWidget *field = menu(w, key)->parentWidget();
+        return qobject_cast<QFormLayout *>(field->parentWidget()->layout())->labelForField(field);
+    };
+    QWidget *aField = rowLabel("pad_a");
+    QWidget *lField = rowLabel("pad_l");
+    QVERIFY(aField && lField);
     pad.setButton(SDL_CONTROLLER_BUTTON_A, true);
     QTRY_VERIFY(aField->property("held").toBool());
     QVERIFY(!lField->property("held").toBool());
@@ -861,7 +866,7 @@ void TestGamepadPage::liveTest()
     // A menu bound elsewhere lights with the button it now names.
     menu(w, "pad_b")->setCurrentIndex(menu(w, "pad_b")->findData(QStringLiteral("lefttrigger")));
     pad.setButton(SDL_CONTROLLER_BUTTON_X, true);
-    QTRY_VERIFY(menu(w, "pad_b")->parentWidget()->property("held").toBool());
+    QTRY_VERIFY(rowLabel("pad_b")->property("held").toBool());
 #else
     NEED_SDL();
 #endif

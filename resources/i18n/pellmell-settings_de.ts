@@ -677,14 +677,6 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
         <translation>Klicke, dann drücke eine Taste oder einen Trigger an deinem Controller. Escape bricht ab.</translation>
     </message>
     <message>
-        <source>press…</source>
-        <translation>drücken…</translation>
-    </message>
-    <message>
-        <source>Detect</source>
-        <translation>Erkennen</translation>
-    </message>
-    <message>
         <source>The game has no name for that button. Try another.</source>
         <translation>Für diese Taste kennt das Spiel keinen Namen. Nimm eine andere.</translation>
     </message>

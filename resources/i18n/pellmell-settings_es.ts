@@ -674,14 +674,6 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
         <translation>Haz clic y luego pulsa un botón o aprieta un gatillo de tu mando. Escape cancela.</translation>
     </message>
     <message>
-        <source>press…</source>
-        <translation>pulsa…</translation>
-    </message>
-    <message>
-        <source>Detect</source>
-        <translation>Detectar</translation>
-    </message>
-    <message>
         <source>The game has no name for that button. Try another.</source>
         <translation>El juego no tiene nombre para ese botón. Prueba con otro.</translation>
     </message>

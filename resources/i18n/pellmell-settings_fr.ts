@@ -676,14 +676,6 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
         <translation>Cliquez, puis appuyez sur un bouton ou une gâchette de votre manette. Échap annule.</translation>
     </message>
     <message>
-        <source>press…</source>
-        <translation>appuyez…</translation>
-    </message>
-    <message>
-        <source>Detect</source>
-        <translation>Détecter</translation>
-    </message>
-    <message>
         <source>The game has no name for that button. Try another.</source>
         <translation>Le jeu n'a pas de nom pour ce bouton. Essayez-en un autre.</translation>
     </message>

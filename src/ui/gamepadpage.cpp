@@ -155,8 +155,8 @@ QWidget *MainWindow::buildGamepadPage()
     padLine->setTextFormat(Qt::PlainText);
     page->addNote(padLine);
     QList<PadCaptureButton *> captureButtons;
-    // Each pad menu with its row's label and field, lit while its button is held.
-    QList<std::pair<QComboBox *, QList<QWidget *>>> heldRows;
+    // Each pad menu with its row's label, lit while its button is held.
+    QList<std::pair<QComboBox *, QWidget *>> heldRows;
 #endif
 
     QHash<QString, QFormLayout *> forms;
@@ -187,13 +187,17 @@ QWidget *MainWindow::buildGamepadPage()
                 if (i >= 0)
                     menu->setCurrentIndex(i);
             });
-            field = pair(menu, capture);
+            field = PageTools::withHelp(menu, capture);
             captureButtons << capture;
         }
 #endif
         forms.value(b.group)->addRow(Schema::bindingLabel(b.label), field);
 #if PM_SDL
-        heldRows.append({menu, {forms.value(b.group)->labelForField(field), field}});
+        if (QWidget *label = forms.value(b.group)->labelForField(field)) {
+            // Room around the letter, so that a lit label reads as a lit row.
+            label->setContentsMargins(4, 0, 4, 0);
+            heldRows.append({menu, label});
+        }
 #endif
         connect(menu, &QComboBox::currentIndexChanged, this, &MainWindow::markDirty);
 
@@ -334,16 +338,14 @@ QWidget *MainWindow::buildGamepadPage()
                 held << QStringLiteral("lefttrigger");
             if (pads->connected() && rightTrigger->value() >= rightTrigger->threshold())
                 held << QStringLiteral("righttrigger");
-            for (const auto &[menu, rowWidgets] : heldRows) {
+            for (const auto &[menu, label] : heldRows) {
                 const bool on = held.contains(menu->currentData().toString());
-                for (QWidget *w : rowWidgets) {
-                    if (!w || w->property("held").toBool() == on)
-                        continue;
-                    w->setProperty("held", on);
-                    w->setAutoFillBackground(on);
-                    w->setBackgroundRole(on ? QPalette::Highlight : QPalette::Window);
-                    w->setForegroundRole(on ? QPalette::HighlightedText : QPalette::WindowText);
-                }
+                if (label->property("held").toBool() == on)
+                    continue;
+                label->setProperty("held", on);
+                label->setAutoFillBackground(on);
+                label->setBackgroundRole(on ? QPalette::Highlight : QPalette::Window);
+                label->setForegroundRole(on ? QPalette::HighlightedText : QPalette::WindowText);
             }
         };
         showPads();

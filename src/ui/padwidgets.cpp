@@ -4,6 +4,7 @@
 #include "ui/padinput.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -142,11 +143,12 @@ PadCaptureButton::PadCaptureButton(PadInput *pads, QWidget *parent)
         if (!waiting)
             beginCapture();
     });
-    // Both texts decide the width, so the row does not move as it waits.
-    setText(tr("press…"));
-    const int waitingWidth = sizeHint().width();
-    setText(tr("Detect"));
-    setMinimumWidth(std::max(waitingWidth, sizeHint().width()));
+    // A glyph rather than a word, so that two columns of menus with their
+    // buttons still fit a small window; the tool tip and the accessible name
+    // say what it does. It stays down while it waits.
+    setCheckable(true);
+    setText(QStringLiteral("◎"));
+    setFixedWidth(std::max(sizeHint().height() + 6, QFontMetrics(font()).horizontalAdvance(QStringLiteral("…")) + 16));
     refresh();
 }
 
@@ -175,8 +177,8 @@ void PadCaptureButton::endCapture()
 
 void PadCaptureButton::refresh()
 {
-    setText(waiting ? tr("press…") : tr("Detect"));
-    setStyleSheet(waiting ? QStringLiteral("font-style: italic;") : QString());
+    setText(waiting ? QStringLiteral("…") : QStringLiteral("◎"));
+    setChecked(waiting);
 }
 
 void PadCaptureButton::onPressed(const QString &sdlName)
