@@ -66,8 +66,13 @@ QByteArray inputFile(const QByteArray &lines)
     return "[input]\n" + lines;
 }
 
-#if PM_SDL && SDL_VERSION_ATLEAST(2, 24, 0)
+#if PM_SDL
+#if SDL_VERSION_ATLEAST(2, 24, 0)
 #define PM_VIRTUAL_PADS 1
+#endif
+#endif
+
+#if PM_VIRTUAL_PADS
 
 // The only pads the tests see: real ones on the machine are ignored by
 // their USB ids, so that nothing depends on what is plugged in.
@@ -707,6 +712,8 @@ void TestGamepadPage::bindByPressing_data()
         << QByteArray("pad_a") << int(SDL_CONTROLLER_BUTTON_PADDLE1) << -1 << 0 << "a" << true;
     QTest::newRow("the menu's own button") << QByteArray("pad_x") << int(SDL_CONTROLLER_BUTTON_X) << -1 << 0 << "x"
                                            << false;
+#else
+    NEED_SDL();
 #endif
 }
 
