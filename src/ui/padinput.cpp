@@ -1,5 +1,7 @@
 #include "ui/padinput.h"
 
+#include <QLibrary>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -8,6 +10,57 @@ namespace {
 
 // Half of a trigger's travel, where a pull counts as a press.
 constexpr Sint16 kHalfWay = SDL_JOYSTICK_AXIS_MAX / 2;
+
+// SDL is opened when the Controller page is first shown, not linked: the
+// library brings some thirty others (audio, X11, Wayland) whose loading
+// would slow every start of the window. Without it, or with one too old,
+// the page simply sees no pad.
+#define PM_SDL_FUNCTIONS(X)                                                                                            \
+    X(SDL_SetHint)                                                                                                     \
+    X(SDL_InitSubSystem)                                                                                               \
+    X(SDL_QuitSubSystem)                                                                                               \
+    X(SDL_PollEvent)                                                                                                   \
+    X(SDL_NumJoysticks)                                                                                                \
+    X(SDL_JoystickGetDeviceInstanceID)                                                                                 \
+    X(SDL_IsGameController)                                                                                            \
+    X(SDL_GameControllerEventState)                                                                                    \
+    X(SDL_GameControllerOpen)                                                                                          \
+    X(SDL_GameControllerClose)                                                                                         \
+    X(SDL_GameControllerName)                                                                                          \
+    X(SDL_GameControllerGetAxis)                                                                                       \
+    X(SDL_GameControllerGetButton)                                                                                     \
+    X(SDL_GameControllerGetStringForAxis)                                                                              \
+    X(SDL_GameControllerGetStringForButton)                                                                            \
+    X(SDL_GameControllerHasRumble)                                                                                     \
+    X(SDL_GameControllerRumble)
+
+struct Sdl
+{
+#define PM_SDL_POINTER(name) decltype(&::name) name = nullptr;
+    PM_SDL_FUNCTIONS(PM_SDL_POINTER)
+#undef PM_SDL_POINTER
+    bool loaded = false;
+};
+
+// The process's one copy, resolved on first use; null when SDL is missing.
+const Sdl *sdl()
+{
+    static const Sdl functions = [] {
+        Sdl f;
+        QLibrary library(QStringLiteral("SDL2-2.0"), 0);
+        if (!library.load())
+            return f;
+        bool all = true;
+#define PM_SDL_RESOLVE(name)                                                                                           \
+    f.name = reinterpret_cast<decltype(&::name)>(library.resolve(#name));                                              \
+    all = all && f.name;
+        PM_SDL_FUNCTIONS(PM_SDL_RESOLVE)
+#undef PM_SDL_RESOLVE
+        f.loaded = all;
+        return f;
+    }();
+    return functions.loaded ? &functions : nullptr;
+}
 
 } // namespace
 
@@ -22,27 +75,33 @@ PadInput::~PadInput()
 {
     if (!running)
         return;
+    const Sdl *api = sdl();
     for (const Pad &p : pads)
-        SDL_GameControllerClose(p.controller);
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        api->SDL_GameControllerClose(p.controller);
+    api->SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 bool PadInput::start()
 {
     if (running || failed)
         return running;
+    const Sdl *api = sdl();
+    if (!api) {
+        failed = true;
+        return false;
+    }
     // Qt owns the process: SDL must not take over SIGINT and SIGTERM, and it
     // gets no window focus to decide that events are wanted.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    SDL_SetHint(SDL_HINT_JOYSTICK_THREAD, "0");
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    api->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    api->SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    api->SDL_SetHint(SDL_HINT_JOYSTICK_THREAD, "0");
+    if (api->SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         failed = true;
         return false;
     }
     running = true;
-    SDL_GameControllerEventState(SDL_ENABLE);
-    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+    api->SDL_GameControllerEventState(SDL_ENABLE);
+    for (int i = 0; i < api->SDL_NumJoysticks(); ++i)
         open(i);
     if (!pads.isEmpty())
         emit padsChanged();
@@ -59,28 +118,30 @@ void PadInput::setPumping(bool on)
 
 void PadInput::open(int deviceIndex)
 {
-    if (!SDL_IsGameController(deviceIndex))
+    const Sdl *api = sdl();
+    if (!api->SDL_IsGameController(deviceIndex))
         return;
-    const int id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    const int id = api->SDL_JoystickGetDeviceInstanceID(deviceIndex);
     // SDL also reports the pads that were there at start as added.
     for (const Pad &p : pads) {
         if (p.id == id)
             return;
     }
-    SDL_GameController *c = SDL_GameControllerOpen(deviceIndex);
+    SDL_GameController *c = api->SDL_GameControllerOpen(deviceIndex);
     if (!c)
         return;
     Pad p{id, c, {false, false}};
-    p.triggerDown[0] = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERLEFT) > kHalfWay;
-    p.triggerDown[1] = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kHalfWay;
+    p.triggerDown[0] = api->SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERLEFT) > kHalfWay;
+    p.triggerDown[1] = api->SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kHalfWay;
     pads.append(p);
 }
 
 void PadInput::close(int instanceId)
 {
+    const Sdl *api = sdl();
     for (int i = 0; i < pads.size(); ++i) {
         if (pads.at(i).id == instanceId) {
-            SDL_GameControllerClose(pads.at(i).controller);
+            api->SDL_GameControllerClose(pads.at(i).controller);
             pads.removeAt(i);
             break;
         }
@@ -93,11 +154,12 @@ void PadInput::pump()
 {
     if (!running)
         return;
+    const Sdl *api = sdl();
     bool changedPads = false;
     bool changedState = false;
     QStringList presses;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    while (api->SDL_PollEvent(&e)) {
         switch (e.type) {
         case SDL_CONTROLLERDEVICEADDED: {
             const int before = int(pads.size());
@@ -112,7 +174,7 @@ void PadInput::pump()
         case SDL_CONTROLLERBUTTONDOWN:
             lastPressed = e.cbutton.which;
             presses << QString::fromLatin1(
-                SDL_GameControllerGetStringForButton(SDL_GameControllerButton(e.cbutton.button)));
+                api->SDL_GameControllerGetStringForButton(SDL_GameControllerButton(e.cbutton.button)));
             changedState = true;
             break;
         case SDL_CONTROLLERBUTTONUP:
@@ -134,7 +196,7 @@ void PadInput::pump()
                 if (down && !p.triggerDown[trigger]) {
                     lastPressed = p.id;
                     presses << QString::fromLatin1(
-                        SDL_GameControllerGetStringForAxis(SDL_GameControllerAxis(e.caxis.axis)));
+                        api->SDL_GameControllerGetStringForAxis(SDL_GameControllerAxis(e.caxis.axis)));
                 }
                 p.triggerDown[trigger] = down;
             }
@@ -155,8 +217,9 @@ void PadInput::pump()
 QStringList PadInput::padNames() const
 {
     QStringList names;
+    const Sdl *api = sdl();
     for (const Pad &p : pads) {
-        const char *name = SDL_GameControllerName(p.controller);
+        const char *name = api->SDL_GameControllerName(p.controller);
         names << (name ? QString::fromUtf8(name) : QString());
     }
     return names;
@@ -176,7 +239,8 @@ double PadInput::axis(Axis a) const
     const Pad *p = followed();
     if (!p || a < 0 || a >= AxisCount)
         return 0;
-    const Sint16 v = SDL_GameControllerGetAxis(p->controller, SDL_GameControllerAxis(a));
+    const Sdl *api = sdl();
+    const Sint16 v = api->SDL_GameControllerGetAxis(p->controller, SDL_GameControllerAxis(a));
     return std::clamp(v / double(SDL_JOYSTICK_AXIS_MAX), a >= LeftTrigger ? 0.0 : -1.0, 1.0);
 }
 
@@ -186,9 +250,10 @@ QStringList PadInput::heldButtons() const
     const Pad *p = followed();
     if (!p)
         return held;
+    const Sdl *api = sdl();
     for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
-        if (SDL_GameControllerGetButton(p->controller, SDL_GameControllerButton(b)))
-            held << QString::fromLatin1(SDL_GameControllerGetStringForButton(SDL_GameControllerButton(b)));
+        if (api->SDL_GameControllerGetButton(p->controller, SDL_GameControllerButton(b)))
+            held << QString::fromLatin1(api->SDL_GameControllerGetStringForButton(SDL_GameControllerButton(b)));
     }
     return held;
 }
@@ -196,7 +261,7 @@ QStringList PadInput::heldButtons() const
 bool PadInput::canRumble() const
 {
     const Pad *p = followed();
-    return p && SDL_GameControllerHasRumble(p->controller);
+    return p && sdl()->SDL_GameControllerHasRumble(p->controller);
 }
 
 bool PadInput::rumble(double strength, int milliseconds)
@@ -204,6 +269,7 @@ bool PadInput::rumble(double strength, int milliseconds)
     const Pad *p = followed();
     if (!p)
         return false;
+    const Sdl *api = sdl();
     const auto level = Uint16(std::clamp(strength, 0.0, 1.0) * 0xFFFF + 0.5);
-    return SDL_GameControllerRumble(p->controller, level, level, Uint32(std::max(0, milliseconds))) == 0;
+    return api->SDL_GameControllerRumble(p->controller, level, level, Uint32(std::max(0, milliseconds))) == 0;
 }
