@@ -6,6 +6,9 @@
 //       the medians, with SDL over without;
 //   (b) the Controller page, whose first showing starts SDL's controller
 //       layer: the difference of the medians in milliseconds (and the ratio).
+// Each run is measured twice: wall-clock time, and the processor time the
+// process used (user and system, from the kernel's account of reaped
+// children), which a machine busy with other work disturbs far less.
 // The two builds take turns (ABBA); before each timed run the disk is synced
 // and the machine left alone for a few seconds.
 //
@@ -27,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -49,8 +53,21 @@ struct Page
     const char *tab;
 };
 
+struct Time
+{
+    double wall;
+    double cpu;
+};
+
+double cpuMs()
+{
+    rusage u{};
+    getrusage(RUSAGE_CHILDREN, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
 // Milliseconds for one screenshot of the page, the whole process.
-double run(const QString &exe, const QString &ini, const QString &image, const Page &page)
+Time run(const QString &exe, const QString &ini, const QString &image, const Page &page)
 {
     QFile::remove(image);
     QProcess p;
@@ -58,6 +75,7 @@ double run(const QString &exe, const QString &ini, const QString &image, const P
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
+    const double cpuBefore = cpuMs();
     QElapsedTimer clock;
     clock.start();
     p.start(exe, {ini, QStringLiteral("--screenshot"), image, QStringLiteral("--screenshot-tab"),
@@ -65,9 +83,10 @@ double run(const QString &exe, const QString &ini, const QString &image, const P
     if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         die(exe + QStringLiteral(": ") + QString::fromLocal8Bit(p.readAll()));
     const double ms = double(clock.nsecsElapsed()) / 1e6;
+    const double cpu = cpuMs() - cpuBefore;
     if (!QFile::exists(image))
         die(exe + QStringLiteral(" wrote no image"));
-    return ms;
+    return {ms, cpu};
 }
 
 } // namespace
@@ -119,7 +138,7 @@ int main(int argc, char **argv)
 
     std::printf("%d rounds (ABBA), %d s pause before each run\n", rounds, pause);
     for (const Page &page : pages) {
-        std::vector<double> a, b;
+        std::vector<Time> a, b;
         for (int r = 0; r < rounds; ++r) {
             for (int turn = 0; turn < 2; ++turn) {
                 const bool withFirst = r % 2 == 0;
@@ -131,10 +150,20 @@ int main(int argc, char **argv)
                     b.push_back(run(without, ini, image, page));
             }
         }
-        for (size_t i = 0; i < a.size(); ++i)
-            std::printf("  %s round %zu: with SDL %.1f ms, without %.1f ms\n", page.name, i + 1, a[i], b[i]);
-        std::printf("%s: median with SDL %.1f ms, without %.1f ms, ratio %.3f, difference %+.1f ms\n", page.name,
-                    median(a), median(b), median(a) / median(b), median(a) - median(b));
+        std::vector<double> wallA, wallB, cpuA, cpuB;
+        for (size_t i = 0; i < a.size(); ++i) {
+            std::printf("  %s round %zu: with SDL %.1f ms (cpu %.1f), without %.1f ms (cpu %.1f)\n", page.name, i + 1,
+                        a[i].wall, a[i].cpu, b[i].wall, b[i].cpu);
+            wallA.push_back(a[i].wall);
+            wallB.push_back(b[i].wall);
+            cpuA.push_back(a[i].cpu);
+            cpuB.push_back(b[i].cpu);
+        }
+        std::printf("%s, wall: median with SDL %.1f ms, without %.1f ms, ratio %.3f, difference %+.1f ms\n",
+                    page.name, median(wallA), median(wallB), median(wallA) / median(wallB),
+                    median(wallA) - median(wallB));
+        std::printf("%s, cpu:  median with SDL %.1f ms, without %.1f ms, ratio %.3f, difference %+.1f ms\n",
+                    page.name, median(cpuA), median(cpuB), median(cpuA) / median(cpuB), median(cpuA) - median(cpuB));
     }
     return 0;
 }
