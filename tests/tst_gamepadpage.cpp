@@ -692,26 +692,31 @@ void TestGamepadPage::bindByPressing_data()
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("bound");
     QTest::addColumn<bool>("waiting"); // still waiting afterwards
+    QTest::addColumn<int>("resting");  // the axis before the capture
 
 #if PM_VIRTUAL_PADS
-    QTest::newRow("button a") << QByteArray("pad_b") << int(SDL_CONTROLLER_BUTTON_A) << -1 << 0 << "a" << false;
+    QTest::newRow("button a") << QByteArray("pad_b") << int(SDL_CONTROLLER_BUTTON_A) << -1 << 0 << "a" << false << int(SDL_JOYSTICK_AXIS_MIN);
     QTest::newRow("d-pad left") << QByteArray("pad_start") << int(SDL_CONTROLLER_BUTTON_DPAD_LEFT) << -1 << 0
-                                << "dpleft" << false;
+                                << "dpleft" << false << int(SDL_JOYSTICK_AXIS_MIN);
     QTest::newRow("left shoulder") << QByteArray("pad_z") << int(SDL_CONTROLLER_BUTTON_LEFTSHOULDER) << -1 << 0
-                                   << "leftshoulder" << false;
+                                   << "leftshoulder" << false << int(SDL_JOYSTICK_AXIS_MIN);
     QTest::newRow("left trigger pulled") << QByteArray("pad_a") << -1 << int(SDL_CONTROLLER_AXIS_TRIGGERLEFT)
-                                         << int(SDL_JOYSTICK_AXIS_MAX) << "lefttrigger" << false;
+                                         << int(SDL_JOYSTICK_AXIS_MAX) << "lefttrigger" << false << int(SDL_JOYSTICK_AXIS_MIN);
     QTest::newRow("right trigger just past half-way")
-        << QByteArray("pad_l") << -1 << int(SDL_CONTROLLER_AXIS_TRIGGERRIGHT) << 1000 << "righttrigger" << false;
+        << QByteArray("pad_l") << -1 << int(SDL_CONTROLLER_AXIS_TRIGGERRIGHT) << 1000 << "righttrigger" << false << int(SDL_JOYSTICK_AXIS_MIN);
     QTest::newRow("trigger short of half-way") << QByteArray("pad_l") << -1 << int(SDL_CONTROLLER_AXIS_TRIGGERRIGHT)
-                                               << -1000 << "lefttrigger" << true;
+                                               << -1000 << "lefttrigger" << true << int(SDL_JOYSTICK_AXIS_MIN);
+    // Only the crossing counts: a trigger already held binds nothing by moving.
+    QTest::newRow("trigger held before, pulled further")
+        << QByteArray("pad_a") << -1 << int(SDL_CONTROLLER_AXIS_TRIGGERLEFT) << int(SDL_JOYSTICK_AXIS_MAX) << "a"
+        << true << 8000;
     // The port names no stick direction a button could be bound to.
     QTest::newRow("stick pushed all the way") << QByteArray("pad_a") << -1 << int(SDL_CONTROLLER_AXIS_LEFTX)
-                                              << int(SDL_JOYSTICK_AXIS_MAX) << "a" << true;
+                                              << int(SDL_JOYSTICK_AXIS_MAX) << "a" << true << int(SDL_JOYSTICK_AXIS_MIN);
     QTest::newRow("a button the port has no name for")
-        << QByteArray("pad_a") << int(SDL_CONTROLLER_BUTTON_PADDLE1) << -1 << 0 << "a" << true;
+        << QByteArray("pad_a") << int(SDL_CONTROLLER_BUTTON_PADDLE1) << -1 << 0 << "a" << true << int(SDL_JOYSTICK_AXIS_MIN);
     QTest::newRow("the menu's own button") << QByteArray("pad_x") << int(SDL_CONTROLLER_BUTTON_X) << -1 << 0 << "x"
-                                           << false;
+                                           << false << int(SDL_JOYSTICK_AXIS_MIN);
 #else
     NEED_SDL();
 #endif
@@ -726,6 +731,7 @@ void TestGamepadPage::bindByPressing()
     QFETCH(int, value);
     QFETCH(QString, bound);
     QFETCH(bool, waiting);
+    QFETCH(int, resting);
 
     writeFile(iniPath(), inputFile(""));
     MainWindow w;
@@ -733,8 +739,13 @@ void TestGamepadPage::bindByPressing()
     showController(w);
     VirtualPad pad("Pad");
     NEED_PAD(pad);
+    if (axis >= 0)
+        pad.setAxis(axis, resting);
     PadCaptureButton *capture = detect(w, key.constData());
     QTRY_VERIFY(capture->isEnabled());
+    // Whatever the resting axis sent has been read before the capture begins.
+    QTest::qWait(50);
+    w.findChild<PadInput *>()->pump();
     const QString before = w.valueByKey(QString::fromLatin1(key));
 
     QTest::mouseClick(capture, Qt::LeftButton);
