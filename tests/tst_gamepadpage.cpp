@@ -881,10 +881,11 @@ void TestGamepadPage::liveTest()
     QTRY_VERIFY(lField->property("held").toBool());
     pad.setButton(SDL_CONTROLLER_BUTTON_A, false);
     QTRY_VERIFY(!aField->property("held").toBool());
-    // A menu bound elsewhere lights with the button it now names.
+    // A menu bound elsewhere lights with the button it now names, at once.
     menu(w, "pad_b")->setCurrentIndex(menu(w, "pad_b")->findData(QStringLiteral("lefttrigger")));
-    pad.setButton(SDL_CONTROLLER_BUTTON_X, true);
-    QTRY_VERIFY(rowLabel("pad_b")->property("held").toBool());
+    QVERIFY(rowLabel("pad_b")->property("held").toBool());
+    menu(w, "pad_b")->setCurrentIndex(menu(w, "pad_b")->findData(QStringLiteral("b")));
+    QVERIFY(!rowLabel("pad_b")->property("held").toBool());
 #else
     NEED_SDL();
 #endif

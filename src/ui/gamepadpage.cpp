@@ -351,6 +351,9 @@ QWidget *MainWindow::buildGamepadPage()
         showPads();
         connect(pads, &PadInput::padsChanged, live, showPads);
         connect(pads, &PadInput::moved, live, showState);
+        // A menu changed while its new button is held lights at once.
+        for (const auto &row : heldRows)
+            connect(row.first, &QComboBox::currentIndexChanged, live, showState);
 
         // SDL starts on the first showing of the page, and its events are
         // read only while the page is on screen.
