@@ -1,11 +1,12 @@
-// Start-up of the window with SDL linked against a build without it: each run
+// Start-up of the window built with SDL against a build without it: each run
 // is a fresh "pellmell-settings --screenshot" process under the offscreen
 // platform, so it counts loading the program and its libraries, building the
 // window, showing one page and writing the image. Two pages:
-//   (a) the Display tab, where SDL is linked but never started: the ratio of
-//       the medians, with SDL over without;
-//   (b) the Controller page, whose first showing starts SDL's controller
-//       layer: the difference of the medians in milliseconds (and the ratio).
+//   (a) the Display tab, where SDL is never opened: the ratio of the medians,
+//       with SDL over without;
+//   (b) the Controller page, whose first showing opens SDL and starts its
+//       controller layer: the difference of the medians in milliseconds (and
+//       the ratio).
 // Each run is measured twice: wall-clock time, and the processor time the
 // process used (user and system, from the kernel's account of reaped
 // children), which a machine busy with other work disturbs far less.

@@ -804,7 +804,8 @@ void TestGamepadPage::captureEnds()
         capture->setTimeout(60);
     QTest::mouseClick(capture, Qt::LeftButton);
     QVERIFY(capture->capturing());
-    const QString waitingText = capture->text();
+    // Held down while it waits.
+    QVERIFY(capture->isChecked());
 
     if (how == QLatin1String("escape"))
         QTest::keyClick(capture, Qt::Key_Escape);
@@ -813,7 +814,7 @@ void TestGamepadPage::captureEnds()
     else if (how == QLatin1String("unplug"))
         pad.detach();
     QTRY_VERIFY(!capture->capturing());
-    QVERIFY(capture->text() != waitingText);
+    QVERIFY(!capture->isChecked());
 
     // A press after the wait binds nothing.
     pad.setButton(SDL_CONTROLLER_BUTTON_B, true);

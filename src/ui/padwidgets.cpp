@@ -139,16 +139,18 @@ PadCaptureButton::PadCaptureButton(PadInput *pads, QWidget *parent)
     giveUp.setInterval(5000);
     connect(&giveUp, &QTimer::timeout, this, &PadCaptureButton::endCapture);
     connect(pads, &PadInput::pressed, this, &PadCaptureButton::onPressed);
+    // A click while it waits keeps it waiting, and down.
     connect(this, &QPushButton::clicked, this, [this] {
         if (!waiting)
             beginCapture();
+        refresh();
     });
-    // A glyph rather than a word, so that two columns of menus with their
-    // buttons still fit a small window; the tool tip and the accessible name
-    // say what it does. It stays down while it waits.
+    // A drawn sign rather than a word, so that two columns of menus with
+    // their buttons still fit a small window (and no font has to be searched
+    // for a symbol); the tool tip and the accessible name say what it does.
+    // It stays down while it waits.
     setCheckable(true);
-    setText(QStringLiteral("◎"));
-    setFixedWidth(std::max(sizeHint().height() + 6, QFontMetrics(font()).horizontalAdvance(QStringLiteral("…")) + 16));
+    setFixedWidth(std::max(28, QFontMetrics(font()).height() + 14));
     refresh();
 }
 
@@ -177,8 +179,8 @@ void PadCaptureButton::endCapture()
 
 void PadCaptureButton::refresh()
 {
-    setText(waiting ? QStringLiteral("…") : QStringLiteral("◎"));
     setChecked(waiting);
+    update();
 }
 
 void PadCaptureButton::onPressed(const QString &sdlName)
@@ -193,6 +195,31 @@ void PadCaptureButton::onPressed(const QString &sdlName)
     }
     endCapture();
     emit captured(sdlName);
+}
+
+void PadCaptureButton::paintEvent(QPaintEvent *event)
+{
+    QPushButton::paintEvent(event);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink = palette().color(QPalette::ButtonText);
+    const QPointF c = QRectF(rect()).center();
+    const double r = std::max(3.0, std::min(width(), height()) * 0.18);
+    if (waiting) {
+        // Three dots: waiting for the pad.
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        for (int i = -1; i <= 1; ++i)
+            p.drawEllipse(c + QPointF(i * r, 0), r * 0.22, r * 0.22);
+        return;
+    }
+    // A ring round a dot: a button to be pressed.
+    p.setPen(QPen(ink, 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(c, r, r);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawEllipse(c, r * 0.4, r * 0.4);
 }
 
 bool PadCaptureButton::event(QEvent *e)

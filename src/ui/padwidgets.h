@@ -80,6 +80,7 @@ signals:
 protected:
     bool event(QEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void onPressed(const QString &sdlName);
