@@ -217,6 +217,9 @@ void PadInput::pump()
 QStringList PadInput::padNames() const
 {
     QStringList names;
+    // Not a call into SDL before there is a pad: that would open the library.
+    if (pads.isEmpty())
+        return names;
     const Sdl *api = sdl();
     for (const Pad &p : pads) {
         const char *name = api->SDL_GameControllerName(p.controller);
