@@ -19,6 +19,16 @@
 
 #include "support/windowtest.h"
 
+#if PM_SDL
+#include "ui/padinput.h"
+#include "ui/padwidgets.h"
+
+#include <QCheckBox>
+#include <QDir>
+
+#include <SDL.h>
+#endif
+
 using namespace WindowTest;
 
 namespace {
@@ -57,6 +67,108 @@ QByteArray inputFile(const QByteArray &lines)
     return "[input]\n" + lines;
 }
 
+#if PM_SDL
+#if SDL_VERSION_ATLEAST(2, 24, 0)
+#define PM_VIRTUAL_PADS 1
+#endif
+#endif
+
+#if PM_VIRTUAL_PADS
+
+// The only pads the tests see: real ones on the machine are ignored by
+// their USB ids, so that nothing depends on what is plugged in.
+// Two models, since SDL names a pad after the first of its model it saw.
+constexpr Uint16 kVendor = 0x1209;
+constexpr Uint16 kProduct = 0x7e57;
+constexpr Uint16 kOtherProduct = 0x7e58;
+
+// A pad with SDL's standard layout, seen as a game controller: button i is
+// SDL_GameControllerButton i, axis i is SDL_GameControllerAxis i.
+class VirtualPad
+{
+public:
+    explicit VirtualPad(const QByteArray &name, bool rumble = true, Uint16 product = kProduct)
+        : name(name)
+    {
+        SDL_VirtualJoystickDesc d;
+        SDL_zero(d);
+        d.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        d.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        d.naxes = SDL_CONTROLLER_AXIS_MAX;
+        d.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        d.vendor_id = kVendor;
+        d.product_id = product;
+        d.name = this->name.constData();
+        d.userdata = this;
+        if (rumble) {
+            d.Rumble = [](void *self, Uint16 low, Uint16 high) {
+                static_cast<VirtualPad *>(self)->rumbles << qMakePair(int(low), int(high));
+                return 0;
+            };
+        }
+        const int index = SDL_JoystickAttachVirtualEx(&d);
+        joystick = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
+        // A trigger of a plain joystick rests at the low end of its axis.
+        setAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_JOYSTICK_AXIS_MIN);
+        setAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MIN);
+    }
+
+    ~VirtualPad() { detach(); }
+
+    bool isValid() const { return joystick; }
+
+    void detach()
+    {
+        if (!joystick)
+            return;
+        const SDL_JoystickID id = SDL_JoystickInstanceID(joystick);
+        SDL_JoystickClose(joystick);
+        joystick = nullptr;
+        for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+            if (SDL_JoystickGetDeviceInstanceID(i) == id) {
+                SDL_JoystickDetachVirtual(i);
+                break;
+            }
+        }
+    }
+
+    void setButton(int button, bool down)
+    {
+        if (joystick)
+            SDL_JoystickSetVirtualButton(joystick, button, down ? 1 : 0);
+    }
+
+    void setAxis(int axis, int value)
+    {
+        if (joystick)
+            SDL_JoystickSetVirtualAxis(joystick, axis, Sint16(value));
+    }
+
+    QList<QPair<int, int>> rumbles;
+
+private:
+    QByteArray name;
+    SDL_Joystick *joystick = nullptr;
+};
+
+void showController(MainWindow &w)
+{
+    auto *tabs = w.findChild<QTabWidget *>();
+    tabs->setCurrentIndex(2);
+    qobject_cast<QTabWidget *>(tabs->widget(2))->setCurrentIndex(1);
+    w.show();
+    QCoreApplication::processEvents();
+}
+
+PadCaptureButton *detect(MainWindow &w, const char *key)
+{
+    return w.findChild<PadCaptureButton *>(QLatin1String(key) + QStringLiteral("Detect"));
+}
+
+const QString kNoPad =
+    QStringLiteral("No controller connected: choose from the menus, or connect one to bind by pressing.");
+#endif
+
 } // namespace
 
 class TestGamepadPage : public QObject
@@ -81,6 +193,15 @@ private slots:
     void buttonPromptsKeptExactly();
     void sliderLabelsInTheLanguage();
 
+    void sdlStartsWithThePage();
+    void padLine();
+    void bindByPressing_data();
+    void bindByPressing();
+    void captureEnds_data();
+    void captureEnds();
+    void liveTest();
+    void testRumble();
+
 private:
     QTemporaryDir dir;
     QString iniPath() const { return dir.filePath(QStringLiteral("pellmell.ini")); }
@@ -90,6 +211,16 @@ void TestGamepadPage::initTestCase()
 {
     setUpApplication();
     QVERIFY(dir.isValid());
+#if PM_VIRTUAL_PADS
+    QStringList models;
+    for (Uint16 product : {kProduct, kOtherProduct})
+        models << QStringLiteral("0x%1/0x%2").arg(kVendor, 4, 16, QLatin1Char('0')).arg(product, 4, 16, QLatin1Char('0'));
+    SDL_SetHint(SDL_HINT_GAMECONTROLLER_IGNORE_DEVICES_EXCEPT, qPrintable(models.join(QLatin1Char(','))));
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Held for the whole run, so that a pad attached before a window starts
+    // SDL is still there when it does.
+    QVERIFY2(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0, SDL_GetError());
+#endif
 }
 
 void TestGamepadPage::cleanup()
@@ -136,6 +267,9 @@ void TestGamepadPage::layout()
         "Trigger point",
         "Rumble",
         "Rumble strength",
+#if PM_SDL
+        "button Test Rumble",
+#endif
         "button Reset Controller",
     };
     QCOMPARE(rows, expected);
@@ -168,7 +302,11 @@ void TestGamepadPage::bindingGrid()
         auto *form = qobject_cast<QFormLayout *>(box->layout());
         for (int r = 0; r < form->rowCount(); ++r) {
             auto *label = qobject_cast<QLabel *>(form->itemAt(r, QFormLayout::LabelRole)->widget());
-            auto *combo = qobject_cast<QComboBox *>(form->itemAt(r, QFormLayout::FieldRole)->widget());
+            // The menu, or the menu beside its detect button.
+            QWidget *field = form->itemAt(r, QFormLayout::FieldRole)->widget();
+            auto *combo = qobject_cast<QComboBox *>(field);
+            if (!combo && field)
+                combo = field->findChild<QComboBox *>();
             QVERIFY(label && combo);
             text += QStringLiteral(" %1=%2").arg(label->text(), combo->objectName());
         }
@@ -490,6 +628,324 @@ void TestGamepadPage::sliderLabelsInTheLanguage()
     w.onSave();
     QLocale::setDefault(QLocale::system());
     QCOMPARE(readFile(iniPath()), inputFile("pad_deadzone = 0.45\n"));
+}
+
+#if PM_VIRTUAL_PADS
+#define NEED_PAD(pad)                                                                                                  \
+    if (!(pad).isValid())                                                                                              \
+        QSKIP(qPrintable(QStringLiteral("no virtual pad: ") + QString::fromUtf8(SDL_GetError())));
+#else
+#define NEED_SDL() QSKIP("built without SDL 2.24 or newer: no virtual pads to test with")
+#endif
+
+void TestGamepadPage::sdlStartsWithThePage()
+{
+#if PM_VIRTUAL_PADS
+    MainWindow w;
+    auto *pads = w.findChild<PadInput *>();
+    QVERIFY(pads);
+    w.show();
+    QCoreApplication::processEvents();
+    QVERIFY(!pads->started());
+
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    const auto threads = tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    showController(w);
+    QVERIFY(pads->started());
+    QVERIFY(pads->pumping());
+    pads->pump();
+    if (tasks.exists())
+        QCOMPARE(tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), threads);
+
+    // Another tab, or the Keyboard page: nothing is pumped.
+    w.findChild<QTabWidget *>()->setCurrentIndex(0);
+    QVERIFY(!pads->pumping());
+    showController(w);
+    QVERIFY(pads->pumping());
+    qobject_cast<QTabWidget *>(w.findChild<QTabWidget *>()->widget(2))->setCurrentIndex(0);
+    QVERIFY(!pads->pumping());
+#else
+    NEED_SDL();
+#endif
+}
+
+void TestGamepadPage::padLine()
+{
+#if PM_VIRTUAL_PADS
+    MainWindow w;
+    showController(w);
+    auto *line = w.findChild<QLabel *>(QStringLiteral("padLine"));
+    auto *live = w.findChild<QWidget *>(QStringLiteral("padTest"));
+    QVERIFY(line && live);
+    QCOMPARE(line->textFormat(), Qt::PlainText);
+    QCOMPARE(line->text(), kNoPad);
+    QCOMPARE(line->foregroundRole(), QPalette::PlaceholderText);
+    QVERIFY(!live->isVisible());
+    QVERIFY(!detect(w, "pad_a")->isEnabled());
+
+    {
+        // A name that looks like markup is shown as it is.
+        VirtualPad pad("Pad <b>one</b>");
+        NEED_PAD(pad);
+        QTRY_COMPARE(line->text(), QStringLiteral("Connected: Pad <b>one</b>"));
+        QCOMPARE(line->foregroundRole(), QPalette::WindowText);
+        QVERIFY(live->isVisible());
+        QVERIFY(detect(w, "pad_a")->isEnabled());
+
+        VirtualPad second("Second", true, kOtherProduct);
+        QTRY_COMPARE(line->text(), QStringLiteral("Connected: Pad <b>one</b>; Second"));
+        pad.detach();
+        QTRY_COMPARE(line->text(), QStringLiteral("Connected: Second"));
+    }
+    QTRY_COMPARE(line->text(), kNoPad);
+    QVERIFY(!live->isVisible());
+    QVERIFY(!detect(w, "pad_dpad_up")->isEnabled());
+#else
+    NEED_SDL();
+#endif
+}
+
+void TestGamepadPage::bindByPressing_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<int>("button");  // -1: none
+    QTest::addColumn<int>("axis");    // -1: none
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("bound");
+    QTest::addColumn<bool>("waiting"); // still waiting afterwards
+    QTest::addColumn<int>("resting");  // the axis before the capture
+
+#if PM_VIRTUAL_PADS
+    QTest::newRow("button a") << QByteArray("pad_b") << int(SDL_CONTROLLER_BUTTON_A) << -1 << 0 << "a" << false << int(SDL_JOYSTICK_AXIS_MIN);
+    QTest::newRow("d-pad left") << QByteArray("pad_start") << int(SDL_CONTROLLER_BUTTON_DPAD_LEFT) << -1 << 0
+                                << "dpleft" << false << int(SDL_JOYSTICK_AXIS_MIN);
+    QTest::newRow("left shoulder") << QByteArray("pad_z") << int(SDL_CONTROLLER_BUTTON_LEFTSHOULDER) << -1 << 0
+                                   << "leftshoulder" << false << int(SDL_JOYSTICK_AXIS_MIN);
+    QTest::newRow("left trigger pulled") << QByteArray("pad_a") << -1 << int(SDL_CONTROLLER_AXIS_TRIGGERLEFT)
+                                         << int(SDL_JOYSTICK_AXIS_MAX) << "lefttrigger" << false << int(SDL_JOYSTICK_AXIS_MIN);
+    QTest::newRow("right trigger just past half-way")
+        << QByteArray("pad_l") << -1 << int(SDL_CONTROLLER_AXIS_TRIGGERRIGHT) << 1000 << "righttrigger" << false << int(SDL_JOYSTICK_AXIS_MIN);
+    QTest::newRow("trigger short of half-way") << QByteArray("pad_l") << -1 << int(SDL_CONTROLLER_AXIS_TRIGGERRIGHT)
+                                               << -1000 << "lefttrigger" << true << int(SDL_JOYSTICK_AXIS_MIN);
+    // Only the crossing counts: a trigger already held binds nothing by moving.
+    QTest::newRow("trigger held before, pulled further")
+        << QByteArray("pad_a") << -1 << int(SDL_CONTROLLER_AXIS_TRIGGERLEFT) << int(SDL_JOYSTICK_AXIS_MAX) << "a"
+        << true << 8000;
+    // The port names no stick direction a button could be bound to.
+    QTest::newRow("stick pushed all the way") << QByteArray("pad_a") << -1 << int(SDL_CONTROLLER_AXIS_LEFTX)
+                                              << int(SDL_JOYSTICK_AXIS_MAX) << "a" << true << int(SDL_JOYSTICK_AXIS_MIN);
+    QTest::newRow("a button the port has no name for")
+        << QByteArray("pad_a") << int(SDL_CONTROLLER_BUTTON_PADDLE1) << -1 << 0 << "a" << true << int(SDL_JOYSTICK_AXIS_MIN);
+    QTest::newRow("the menu's own button") << QByteArray("pad_x") << int(SDL_CONTROLLER_BUTTON_X) << -1 << 0 << "x"
+                                           << false << int(SDL_JOYSTICK_AXIS_MIN);
+#else
+    NEED_SDL();
+#endif
+}
+
+void TestGamepadPage::bindByPressing()
+{
+#if PM_VIRTUAL_PADS
+    QFETCH(QByteArray, key);
+    QFETCH(int, button);
+    QFETCH(int, axis);
+    QFETCH(int, value);
+    QFETCH(QString, bound);
+    QFETCH(bool, waiting);
+    QFETCH(int, resting);
+
+    writeFile(iniPath(), inputFile(""));
+    MainWindow w;
+    w.openFile(iniPath());
+    showController(w);
+    VirtualPad pad("Pad");
+    NEED_PAD(pad);
+    if (axis >= 0)
+        pad.setAxis(axis, resting);
+    PadCaptureButton *capture = detect(w, key.constData());
+    QTRY_VERIFY(capture->isEnabled());
+    // Whatever the resting axis sent has been read before the capture begins.
+    QTest::qWait(50);
+    w.findChild<PadInput *>()->pump();
+    const QString before = w.valueByKey(QString::fromLatin1(key));
+
+    QTest::mouseClick(capture, Qt::LeftButton);
+    QVERIFY(capture->capturing());
+    if (button >= 0)
+        pad.setButton(button, true);
+    else
+        pad.setAxis(axis, value);
+
+    if (waiting) {
+        // Give the page a few rounds of events to get it wrong.
+        auto *pads = w.findChild<PadInput *>();
+        for (int i = 0; i < 5; ++i) {
+            QTest::qWait(20);
+            pads->pump();
+        }
+        QVERIFY(capture->capturing());
+        QCOMPARE(w.valueByKey(QString::fromLatin1(key)), before);
+        QCOMPARE(w.windowTitle(), kClean);
+        return;
+    }
+    QTRY_VERIFY(!capture->capturing());
+    QCOMPARE(w.valueByKey(QString::fromLatin1(key)), bound);
+    // Dirty exactly when the menu changed, as a pick from the menu would be.
+    QCOMPARE(w.windowTitle(), bound == before ? kClean : kDirty);
+    if (bound != before) {
+        w.onSave();
+        QCOMPARE(readFile(iniPath()), inputFile(key + " = " + bound.toLatin1() + "\n"));
+    }
+#endif
+}
+
+void TestGamepadPage::captureEnds_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("a click elsewhere") << "click";
+    QTest::newRow("the time-out") << "timeout";
+    QTest::newRow("the pad unplugged") << "unplug";
+}
+
+void TestGamepadPage::captureEnds()
+{
+#if PM_VIRTUAL_PADS
+    QFETCH(QString, how);
+    MainWindow w;
+    showController(w);
+    VirtualPad pad("Pad");
+    NEED_PAD(pad);
+    PadCaptureButton *capture = detect(w, "pad_y");
+    QTRY_VERIFY(capture->isEnabled());
+    QCOMPARE(capture->timeout(), 5000);
+    w.setDirty(false);
+
+    if (how == QLatin1String("timeout"))
+        capture->setTimeout(60);
+    QTest::mouseClick(capture, Qt::LeftButton);
+    QVERIFY(capture->capturing());
+    // Held down while it waits.
+    QVERIFY(capture->isChecked());
+
+    if (how == QLatin1String("escape"))
+        QTest::keyClick(capture, Qt::Key_Escape);
+    else if (how == QLatin1String("click"))
+        QTest::mouseClick(menu(w, "pad_a"), Qt::LeftButton);
+    else if (how == QLatin1String("unplug"))
+        pad.detach();
+    QTRY_VERIFY(!capture->capturing());
+    QVERIFY(!capture->isChecked());
+
+    // A press after the wait binds nothing.
+    pad.setButton(SDL_CONTROLLER_BUTTON_B, true);
+    auto *pads = w.findChild<PadInput *>();
+    for (int i = 0; i < 3; ++i) {
+        QTest::qWait(20);
+        pads->pump();
+    }
+    QCOMPARE(w.valueByKey(QStringLiteral("pad_y")), QStringLiteral("y"));
+    QCOMPARE(w.windowTitle(), kClean);
+#else
+    NEED_SDL();
+#endif
+}
+
+void TestGamepadPage::liveTest()
+{
+#if PM_VIRTUAL_PADS
+    MainWindow w;
+    showController(w);
+    VirtualPad pad("Pad");
+    NEED_PAD(pad);
+    auto *left = w.findChild<StickView *>(QStringLiteral("leftStick"));
+    auto *right = w.findChild<StickView *>(QStringLiteral("rightStick"));
+    auto *lt = w.findChild<TriggerBar *>(QStringLiteral("leftTrigger"));
+    auto *rt = w.findChild<TriggerBar *>(QStringLiteral("rightTrigger"));
+    QVERIFY(left && right && lt && rt);
+    QTRY_VERIFY(left->isVisible());
+
+    // The dead zone and the trigger point follow their sliders as they move.
+    QCOMPARE(left->deadZone(), 0.24);
+    QCOMPARE(lt->threshold(), 0.95);
+    slider(w, QStringLiteral("pad_deadzone"))->setValue(40);
+    QCOMPARE(left->deadZone(), 0.4);
+    QCOMPARE(right->deadZone(), 0.4);
+    QVERIFY(left->travelRadius() > 10);
+    QCOMPARE(left->deadZoneRadius(), 0.4 * left->travelRadius());
+    slider(w, QStringLiteral("pad_trigger_threshold"))->setValue(50);
+    QCOMPARE(rt->threshold(), 0.5);
+    // Reading a file moves them too.
+    QVERIFY(w.setValueByKey(QStringLiteral("pad_deadzone"), QStringLiteral("0.1")));
+    QCOMPARE(right->deadZone(), 0.1);
+
+    pad.setAxis(SDL_CONTROLLER_AXIS_LEFTX, SDL_JOYSTICK_AXIS_MAX);
+    pad.setAxis(SDL_CONTROLLER_AXIS_RIGHTY, SDL_JOYSTICK_AXIS_MIN);
+    QTRY_COMPARE(left->position(), QPointF(1, 0));
+    QTRY_COMPARE(right->position(), QPointF(0, -1));
+
+    // Held buttons light their rows' labels.
+    auto rowLabel = [&w](const char *key) {
+        QWidget *field = menu(w, key)->parentWidget();
+        return qobject_cast<QFormLayout *>(field->parentWidget()->layout())->labelForField(field);
+    };
+    QWidget *aField = rowLabel("pad_a");
+    QWidget *lField = rowLabel("pad_l");
+    QVERIFY(aField && lField);
+    pad.setButton(SDL_CONTROLLER_BUTTON_A, true);
+    QTRY_VERIFY(aField->property("held").toBool());
+    QVERIFY(!lField->property("held").toBool());
+    // A trigger counts as held from the trigger point on.
+    pad.setAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, -SDL_JOYSTICK_AXIS_MAX / 2);
+    QTRY_VERIFY(lt->value() > 0.2 && lt->value() < 0.3);
+    QVERIFY(!lField->property("held").toBool());
+    pad.setAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_JOYSTICK_AXIS_MAX / 2);
+    QTRY_VERIFY(lField->property("held").toBool());
+    pad.setButton(SDL_CONTROLLER_BUTTON_A, false);
+    QTRY_VERIFY(!aField->property("held").toBool());
+    // A menu bound elsewhere lights with the button it now names, at once.
+    menu(w, "pad_b")->setCurrentIndex(menu(w, "pad_b")->findData(QStringLiteral("lefttrigger")));
+    QVERIFY(rowLabel("pad_b")->property("held").toBool());
+    menu(w, "pad_b")->setCurrentIndex(menu(w, "pad_b")->findData(QStringLiteral("b")));
+    QVERIFY(!rowLabel("pad_b")->property("held").toBool());
+#else
+    NEED_SDL();
+#endif
+}
+
+void TestGamepadPage::testRumble()
+{
+#if PM_VIRTUAL_PADS
+    writeFile(iniPath(), inputFile(""));
+    MainWindow w;
+    w.openFile(iniPath());
+    showController(w);
+    auto *button = w.findChild<QPushButton *>(QStringLiteral("testRumble"));
+    QVERIFY(button);
+    QCOMPARE(button->text(), QStringLiteral("Test Rumble"));
+    {
+        VirtualPad still("No motors", false);
+        NEED_PAD(still);
+        QTRY_VERIFY(button->isVisible());
+        QVERIFY(!button->isEnabled());
+    }
+    VirtualPad pad("Pad");
+    NEED_PAD(pad);
+    QTRY_VERIFY(button->isEnabled());
+
+    slider(w, QStringLiteral("pad_rumble_strength"))->setValue(60);
+    button->click();
+    QVERIFY(!pad.rumbles.isEmpty());
+    QCOMPARE(pad.rumbles.first(), qMakePair(39321, 39321));
+
+    // Rumble switched off: nothing to test.
+    QVERIFY(w.setValueByKey(QStringLiteral("pad_rumble"), QStringLiteral("0")));
+    QVERIFY(!button->isEnabled());
+    QVERIFY(w.setValueByKey(QStringLiteral("pad_rumble"), QStringLiteral("1")));
+    QVERIFY(button->isEnabled());
+#else
+    NEED_SDL();
+#endif
 }
 
 QTEST_MAIN(TestGamepadPage)

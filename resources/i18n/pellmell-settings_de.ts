@@ -694,6 +694,51 @@ Schlüssel, die zu einem Element dieses Fensters gehören, stehen hier nie, und
 eine Zeile mit einem solchen Schlüssel wird beim Speichern übergangen: Der Wert
 des Elements gilt.</translation>
     </message>
+    <message>
+        <source>Detect by pressing: %1</source>
+        <translation>Durch Drücken erkennen: %1</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>left trigger</comment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>Left stick</source>
+        <translation>Linker Stick</translation>
+    </message>
+    <message>
+        <source>Right stick</source>
+        <translation>Rechter Stick</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <comment>right trigger</comment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Test Rumble</source>
+        <translation>Vibration testen</translation>
+    </message>
+    <message>
+        <source>No controller connected: choose from the menus, or connect one to bind by pressing.</source>
+        <translation>Kein Controller verbunden: Wähle in den Menüs aus oder schließe einen an, um per Tastendruck zuzuweisen.</translation>
+    </message>
+    <message>
+        <source>Connected: %1</source>
+        <translation>Verbunden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PadCaptureButton</name>
+    <message>
+        <source>Click, then press a button or pull a trigger on your controller. Escape cancels.</source>
+        <translation>Klicke, dann drücke eine Taste oder einen Trigger an deinem Controller. Escape bricht ab.</translation>
+    </message>
+    <message>
+        <source>The game has no name for that button. Try another.</source>
+        <translation>Für diese Taste kennt das Spiel keinen Namen. Nimm eine andere.</translation>
+    </message>
 </context>
 <context>
     <name>Schema</name>

@@ -691,6 +691,51 @@ la misma clave.
 Las claves que pertenecen a un control de esta ventana nunca aparecen aquí, y
 una fila que nombre una se ignora al guardar: manda el valor del control.</translation>
     </message>
+    <message>
+        <source>Detect by pressing: %1</source>
+        <translation>Detectar pulsando: %1</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>left trigger</comment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>Left stick</source>
+        <translation>Stick izquierdo</translation>
+    </message>
+    <message>
+        <source>Right stick</source>
+        <translation>Stick derecho</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <comment>right trigger</comment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Test Rumble</source>
+        <translation>Probar vibración</translation>
+    </message>
+    <message>
+        <source>No controller connected: choose from the menus, or connect one to bind by pressing.</source>
+        <translation>No hay ningún mando conectado: elige en los menús o conecta uno para asignar pulsando.</translation>
+    </message>
+    <message>
+        <source>Connected: %1</source>
+        <translation>Conectado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PadCaptureButton</name>
+    <message>
+        <source>Click, then press a button or pull a trigger on your controller. Escape cancels.</source>
+        <translation>Haz clic y luego pulsa un botón o aprieta un gatillo de tu mando. Escape cancela.</translation>
+    </message>
+    <message>
+        <source>The game has no name for that button. Try another.</source>
+        <translation>El juego no tiene nombre para ese botón. Prueba con otro.</translation>
+    </message>
 </context>
 <context>
     <name>Schema</name>

@@ -692,6 +692,51 @@ Les clés qui appartiennent à un contrôle de cette fenêtre n&apos;apparaissen
 ici, et une ligne qui en nomme une est ignorée à l&apos;enregistrement&#xa0;: la valeur
 du contrôle l&apos;emporte.</translation>
     </message>
+    <message>
+        <source>Detect by pressing: %1</source>
+        <translation>Détecter en appuyant : %1</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>left trigger</comment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>Left stick</source>
+        <translation>Stick gauche</translation>
+    </message>
+    <message>
+        <source>Right stick</source>
+        <translation>Stick droit</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <comment>right trigger</comment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Test Rumble</source>
+        <translation>Tester la vibration</translation>
+    </message>
+    <message>
+        <source>No controller connected: choose from the menus, or connect one to bind by pressing.</source>
+        <translation>Aucune manette connectée : choisissez dans les menus, ou branchez-en une pour assigner en appuyant.</translation>
+    </message>
+    <message>
+        <source>Connected: %1</source>
+        <translation>Connecté : %1</translation>
+    </message>
+</context>
+<context>
+    <name>PadCaptureButton</name>
+    <message>
+        <source>Click, then press a button or pull a trigger on your controller. Escape cancels.</source>
+        <translation>Cliquez, puis appuyez sur un bouton ou une gâchette de votre manette. Échap annule.</translation>
+    </message>
+    <message>
+        <source>The game has no name for that button. Try another.</source>
+        <translation>Le jeu n'a pas de nom pour ce bouton. Essayez-en un autre.</translation>
+    </message>
 </context>
 <context>
     <name>Schema</name>

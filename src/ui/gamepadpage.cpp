@@ -20,6 +20,19 @@
 #include <algorithm>
 #include <cmath>
 
+#if PM_SDL
+#include "config/inifile.h"
+#include "ui/infobutton.h"
+#include "ui/padinput.h"
+#include "ui/padwidgets.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QVBoxLayout>
+
+#include <functional>
+#endif
+
 using PageTools::pair;
 using PageTools::trimNumber;
 
@@ -75,6 +88,46 @@ Setting fromBinding(const Binding &b)
     return s;
 }
 
+#if PM_SDL
+// Runs a function when the watched widget is shown or hidden.
+class VisibilityWatch : public QObject
+{
+public:
+    VisibilityWatch(QWidget *watched, std::function<void(bool)> onChange)
+        : QObject(watched)
+        , onChange(std::move(onChange))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+            onChange(event->type() == QEvent::Show);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(bool)> onChange;
+};
+
+// A live-test view with its caption under it.
+QWidget *captioned(QWidget *view, const QString &caption)
+{
+    auto *w = new QWidget;
+    auto *layout = new QVBoxLayout(w);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(view, 0, Qt::AlignHCenter);
+    QLabel *label = SettingsPage::note(caption);
+    label->setWordWrap(false);
+    label->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(label, 0, Qt::AlignHCenter);
+    return w;
+}
+#endif
+
 } // namespace
 
 QWidget *MainWindow::buildGamepadPage()
@@ -99,6 +152,19 @@ QWidget *MainWindow::buildGamepadPage()
         setAreaHelp(page, introRow->findChild<InfoButton *>());
     }
 
+#if PM_SDL
+    // The pads SDL sees, named as SDL names them; the line is filled once
+    // the page is first shown and SDL has started.
+    auto *pads = new PadInput(page);
+    QLabel *padLine = SettingsPage::note(QString());
+    padLine->setObjectName(QStringLiteral("padLine"));
+    padLine->setTextFormat(Qt::PlainText);
+    page->addNote(padLine);
+    QList<PadCaptureButton *> captureButtons;
+    // Each pad menu with its row's label, lit while its button is held.
+    QList<std::pair<QComboBox *, QWidget *>> heldRows;
+#endif
+
     QHash<QString, QFormLayout *> forms;
     {
         auto *grid = new QWidget;
@@ -116,7 +182,29 @@ QWidget *MainWindow::buildGamepadPage()
         menu->setCurrentIndex(menu->findData(b.defaultValue));
         menu->setAccessibleName(tr("%1, %2", "controller group, then the button in it")
                                     .arg(Schema::groupLabel(b.group), Schema::bindingLabel(b.label)));
-        forms.value(b.group)->addRow(Schema::bindingLabel(b.label), menu);
+        QWidget *field = menu;
+#if PM_SDL
+        {
+            auto *capture = new PadCaptureButton(pads);
+            capture->setObjectName(b.key + QStringLiteral("Detect"));
+            capture->setAccessibleName(tr("Detect by pressing: %1").arg(menu->accessibleName()));
+            connect(capture, &PadCaptureButton::captured, menu, [menu](const QString &name) {
+                const int i = menu->findData(name);
+                if (i >= 0)
+                    menu->setCurrentIndex(i);
+            });
+            field = PageTools::withHelp(menu, capture);
+            captureButtons << capture;
+        }
+#endif
+        forms.value(b.group)->addRow(Schema::bindingLabel(b.label), field);
+#if PM_SDL
+        if (QWidget *label = forms.value(b.group)->labelForField(field)) {
+            // Room around the letter, so that a lit label reads as a lit row.
+            label->setContentsMargins(4, 0, 4, 0);
+            heldRows.append({menu, label});
+        }
+#endif
         connect(menu, &QComboBox::currentIndexChanged, this, &MainWindow::markDirty);
 
         registerControl(
@@ -184,6 +272,117 @@ QWidget *MainWindow::buildGamepadPage()
     QCheckBox *rumble = addSwitch(page, Schema::get(QStringLiteral("pad_rumble")));
     QWidget *strength = sliderRow(Schema::get(QStringLiteral("pad_rumble_strength")), 0, 100, 1, QStringLiteral("%"));
     PageTools::followSwitch(rumble, {strength});
+
+#if PM_SDL
+    {
+        // The live test: shown only while a pad is connected.
+        auto *live = new QWidget;
+        live->setObjectName(QStringLiteral("padTest"));
+        auto *row = new QHBoxLayout(live);
+        row->setContentsMargins(0, 8, 0, 0);
+        row->setSpacing(14);
+        auto *leftStick = new StickView;
+        leftStick->setObjectName(QStringLiteral("leftStick"));
+        auto *rightStick = new StickView;
+        rightStick->setObjectName(QStringLiteral("rightStick"));
+        auto *leftTrigger = new TriggerBar;
+        leftTrigger->setObjectName(QStringLiteral("leftTrigger"));
+        auto *rightTrigger = new TriggerBar;
+        rightTrigger->setObjectName(QStringLiteral("rightTrigger"));
+        row->addWidget(captioned(leftTrigger, tr("L", "left trigger")));
+        row->addWidget(captioned(leftStick, tr("Left stick")));
+        row->addWidget(captioned(rightStick, tr("Right stick")));
+        row->addWidget(captioned(rightTrigger, tr("R", "right trigger")));
+        auto *rumbleButton = new QPushButton(tr("Test Rumble"));
+        rumbleButton->setObjectName(QStringLiteral("testRumble"));
+        row->addWidget(rumbleButton, 0, Qt::AlignVCenter);
+        row->addStretch(1);
+        live->hide();
+        page->addBlock(live);
+
+        auto *deadZone = page->findChild<QSlider *>(QStringLiteral("pad_deadzone"));
+        auto *threshold = page->findChild<QSlider *>(QStringLiteral("pad_trigger_threshold"));
+        auto *strength = page->findChild<QSlider *>(QStringLiteral("pad_rumble_strength"));
+        InfoButton *rumbleHelp = helpButtons.value(IniFile::normalise(QStringLiteral("pad_rumble")));
+        QCheckBox *rumbleBox = rumbleHelp ? rumbleHelp->parentWidget()->findChild<QCheckBox *>() : nullptr;
+
+        auto followDeadZone = [leftStick, rightStick](int v) {
+            leftStick->setDeadZone(v / 100.0);
+            rightStick->setDeadZone(v / 100.0);
+        };
+        auto followThreshold = [leftTrigger, rightTrigger](int v) {
+            leftTrigger->setThreshold(v / 100.0);
+            rightTrigger->setThreshold(v / 100.0);
+        };
+        followDeadZone(deadZone->value());
+        followThreshold(threshold->value());
+        connect(deadZone, &QSlider::valueChanged, live, followDeadZone);
+        connect(threshold, &QSlider::valueChanged, live, followThreshold);
+
+        auto updateRumble = [pads, rumbleBox, rumbleButton] {
+            rumbleButton->setEnabled(pads->canRumble() && rumbleBox && rumbleBox->isChecked());
+        };
+        if (rumbleBox)
+            connect(rumbleBox, &QCheckBox::toggled, live, updateRumble);
+        connect(rumbleButton, &QPushButton::clicked, live, [pads, strength] {
+            pads->rumble(strength->value() / 100.0, 500);
+        });
+
+        auto showPads = [=] {
+            const QStringList names = pads->padNames();
+            if (names.isEmpty()) {
+                padLine->setText(tr("No controller connected: choose from the menus, or connect one to bind by pressing."));
+                padLine->setForegroundRole(QPalette::PlaceholderText);
+            } else {
+                padLine->setText(tr("Connected: %1").arg(names.join(QStringLiteral("; "))));
+                padLine->setForegroundRole(QPalette::WindowText);
+            }
+            live->setVisible(!names.isEmpty());
+            for (PadCaptureButton *c : captureButtons) {
+                if (names.isEmpty())
+                    c->endCapture();
+                c->setEnabled(!names.isEmpty());
+            }
+            updateRumble();
+        };
+        auto showState = [=] {
+            leftStick->setPosition(pads->axis(PadInput::LeftX), pads->axis(PadInput::LeftY));
+            rightStick->setPosition(pads->axis(PadInput::RightX), pads->axis(PadInput::RightY));
+            leftTrigger->setValue(pads->axis(PadInput::LeftTrigger));
+            rightTrigger->setValue(pads->axis(PadInput::RightTrigger));
+            QStringList held = pads->heldButtons();
+            if (pads->connected() && leftTrigger->value() >= leftTrigger->threshold())
+                held << QStringLiteral("lefttrigger");
+            if (pads->connected() && rightTrigger->value() >= rightTrigger->threshold())
+                held << QStringLiteral("righttrigger");
+            for (const auto &[menu, label] : heldRows) {
+                const bool on = held.contains(menu->currentData().toString());
+                if (label->property("held").toBool() == on)
+                    continue;
+                label->setProperty("held", on);
+                label->setAutoFillBackground(on);
+                label->setBackgroundRole(on ? QPalette::Highlight : QPalette::Window);
+                label->setForegroundRole(on ? QPalette::HighlightedText : QPalette::WindowText);
+            }
+        };
+        showPads();
+        connect(pads, &PadInput::padsChanged, live, showPads);
+        connect(pads, &PadInput::moved, live, showState);
+        // A menu changed while its new button is held lights at once.
+        for (const auto &row : heldRows)
+            connect(row.first, &QComboBox::currentIndexChanged, live, showState);
+
+        // SDL starts on the first showing of the page, and its events are
+        // read only while the page is on screen.
+        new VisibilityWatch(page, [pads, showPads](bool shown) {
+            if (shown && !pads->started()) {
+                pads->start();
+                showPads();
+            }
+            pads->setPumping(shown);
+        });
+    }
+#endif
 
     {
         auto *row = new QWidget;

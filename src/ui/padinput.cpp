@@ -1,0 +1,278 @@
+#include "ui/padinput.h"
+
+#include <QLibrary>
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace {
+
+// Half of a trigger's travel, where a pull counts as a press.
+constexpr Sint16 kHalfWay = SDL_JOYSTICK_AXIS_MAX / 2;
+
+// SDL is opened when the Controller page is first shown, not linked: the
+// library brings some thirty others (audio, X11, Wayland) whose loading
+// would slow every start of the window. Without it, or with one too old,
+// the page simply sees no pad.
+#define PM_SDL_FUNCTIONS(X)                                                                                            \
+    X(SDL_SetHint)                                                                                                     \
+    X(SDL_InitSubSystem)                                                                                               \
+    X(SDL_QuitSubSystem)                                                                                               \
+    X(SDL_PollEvent)                                                                                                   \
+    X(SDL_NumJoysticks)                                                                                                \
+    X(SDL_JoystickGetDeviceInstanceID)                                                                                 \
+    X(SDL_IsGameController)                                                                                            \
+    X(SDL_GameControllerEventState)                                                                                    \
+    X(SDL_GameControllerOpen)                                                                                          \
+    X(SDL_GameControllerClose)                                                                                         \
+    X(SDL_GameControllerName)                                                                                          \
+    X(SDL_GameControllerGetAxis)                                                                                       \
+    X(SDL_GameControllerGetButton)                                                                                     \
+    X(SDL_GameControllerGetStringForAxis)                                                                              \
+    X(SDL_GameControllerGetStringForButton)                                                                            \
+    X(SDL_GameControllerHasRumble)                                                                                     \
+    X(SDL_GameControllerRumble)
+
+struct Sdl
+{
+#define PM_SDL_POINTER(name) decltype(&::name) name = nullptr;
+    PM_SDL_FUNCTIONS(PM_SDL_POINTER)
+#undef PM_SDL_POINTER
+    bool loaded = false;
+};
+
+// The process's one copy, resolved on first use; null when SDL is missing.
+const Sdl *sdl()
+{
+    static const Sdl functions = [] {
+        Sdl f;
+        QLibrary library(QStringLiteral("SDL2-2.0"), 0);
+        if (!library.load())
+            return f;
+        bool all = true;
+#define PM_SDL_RESOLVE(name)                                                                                           \
+    f.name = reinterpret_cast<decltype(&::name)>(library.resolve(#name));                                              \
+    all = all && f.name;
+        PM_SDL_FUNCTIONS(PM_SDL_RESOLVE)
+#undef PM_SDL_RESOLVE
+        f.loaded = all;
+        return f;
+    }();
+    return functions.loaded ? &functions : nullptr;
+}
+
+} // namespace
+
+PadInput::PadInput(QObject *parent)
+    : QObject(parent)
+{
+    timer.setInterval(16);
+    connect(&timer, &QTimer::timeout, this, &PadInput::pump);
+}
+
+PadInput::~PadInput()
+{
+    if (!running)
+        return;
+    const Sdl *api = sdl();
+    for (const Pad &p : pads)
+        api->SDL_GameControllerClose(p.controller);
+    api->SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+bool PadInput::start()
+{
+    if (running || failed)
+        return running;
+    const Sdl *api = sdl();
+    if (!api) {
+        failed = true;
+        return false;
+    }
+    // Qt owns the process: SDL must not take over SIGINT and SIGTERM, and it
+    // gets no window focus to decide that events are wanted.
+    api->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    api->SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    api->SDL_SetHint(SDL_HINT_JOYSTICK_THREAD, "0");
+    if (api->SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        failed = true;
+        return false;
+    }
+    running = true;
+    api->SDL_GameControllerEventState(SDL_ENABLE);
+    for (int i = 0; i < api->SDL_NumJoysticks(); ++i)
+        open(i);
+    if (!pads.isEmpty())
+        emit padsChanged();
+    return true;
+}
+
+void PadInput::setPumping(bool on)
+{
+    if (on && running)
+        timer.start();
+    else
+        timer.stop();
+}
+
+void PadInput::open(int deviceIndex)
+{
+    const Sdl *api = sdl();
+    if (!api->SDL_IsGameController(deviceIndex))
+        return;
+    const int id = api->SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    // SDL also reports the pads that were there at start as added.
+    for (const Pad &p : pads) {
+        if (p.id == id)
+            return;
+    }
+    SDL_GameController *c = api->SDL_GameControllerOpen(deviceIndex);
+    if (!c)
+        return;
+    Pad p{id, c, {false, false}};
+    p.triggerDown[0] = api->SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERLEFT) > kHalfWay;
+    p.triggerDown[1] = api->SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kHalfWay;
+    pads.append(p);
+}
+
+void PadInput::close(int instanceId)
+{
+    const Sdl *api = sdl();
+    for (int i = 0; i < pads.size(); ++i) {
+        if (pads.at(i).id == instanceId) {
+            api->SDL_GameControllerClose(pads.at(i).controller);
+            pads.removeAt(i);
+            break;
+        }
+    }
+    if (lastPressed == instanceId)
+        lastPressed = -1;
+}
+
+void PadInput::pump()
+{
+    if (!running)
+        return;
+    const Sdl *api = sdl();
+    bool changedPads = false;
+    bool changedState = false;
+    QStringList presses;
+    SDL_Event e;
+    while (api->SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_CONTROLLERDEVICEADDED: {
+            const int before = int(pads.size());
+            open(e.cdevice.which);
+            changedPads |= pads.size() != before;
+            break;
+        }
+        case SDL_CONTROLLERDEVICEREMOVED:
+            close(e.cdevice.which);
+            changedPads = true;
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+            lastPressed = e.cbutton.which;
+            presses << QString::fromLatin1(
+                api->SDL_GameControllerGetStringForButton(SDL_GameControllerButton(e.cbutton.button)));
+            changedState = true;
+            break;
+        case SDL_CONTROLLERBUTTONUP:
+            changedState = true;
+            break;
+        case SDL_CONTROLLERAXISMOTION: {
+            changedState = true;
+            const int trigger = e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT    ? 0
+                              : e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT ? 1
+                                                                                  : -1;
+            if (trigger < 0)
+                break;
+            for (Pad &p : pads) {
+                if (p.id != e.caxis.which)
+                    continue;
+                // Only the crossing counts, so a trigger resting half-pulled
+                // does not bind itself over and over.
+                const bool down = e.caxis.value > kHalfWay;
+                if (down && !p.triggerDown[trigger]) {
+                    lastPressed = p.id;
+                    presses << QString::fromLatin1(
+                        api->SDL_GameControllerGetStringForAxis(SDL_GameControllerAxis(e.caxis.axis)));
+                }
+                p.triggerDown[trigger] = down;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    if (changedPads)
+        emit padsChanged();
+    for (const QString &name : std::as_const(presses))
+        emit pressed(name);
+    if (changedState || changedPads)
+        emit moved();
+}
+
+QStringList PadInput::padNames() const
+{
+    QStringList names;
+    // Not a call into SDL before there is a pad: that would open the library.
+    if (pads.isEmpty())
+        return names;
+    const Sdl *api = sdl();
+    for (const Pad &p : pads) {
+        const char *name = api->SDL_GameControllerName(p.controller);
+        names << (name ? QString::fromUtf8(name) : QString());
+    }
+    return names;
+}
+
+const PadInput::Pad *PadInput::followed() const
+{
+    for (const Pad &p : pads) {
+        if (p.id == lastPressed)
+            return &p;
+    }
+    return pads.isEmpty() ? nullptr : &pads.first();
+}
+
+double PadInput::axis(Axis a) const
+{
+    const Pad *p = followed();
+    if (!p || a < 0 || a >= AxisCount)
+        return 0;
+    const Sdl *api = sdl();
+    const Sint16 v = api->SDL_GameControllerGetAxis(p->controller, SDL_GameControllerAxis(a));
+    return std::clamp(v / double(SDL_JOYSTICK_AXIS_MAX), a >= LeftTrigger ? 0.0 : -1.0, 1.0);
+}
+
+QStringList PadInput::heldButtons() const
+{
+    QStringList held;
+    const Pad *p = followed();
+    if (!p)
+        return held;
+    const Sdl *api = sdl();
+    for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
+        if (api->SDL_GameControllerGetButton(p->controller, SDL_GameControllerButton(b)))
+            held << QString::fromLatin1(api->SDL_GameControllerGetStringForButton(SDL_GameControllerButton(b)));
+    }
+    return held;
+}
+
+bool PadInput::canRumble() const
+{
+    const Pad *p = followed();
+    return p && sdl()->SDL_GameControllerHasRumble(p->controller);
+}
+
+bool PadInput::rumble(double strength, int milliseconds)
+{
+    const Pad *p = followed();
+    if (!p)
+        return false;
+    const Sdl *api = sdl();
+    const auto level = Uint16(std::clamp(strength, 0.0, 1.0) * 0xFFFF + 0.5);
+    return api->SDL_GameControllerRumble(p->controller, level, level, Uint32(std::max(0, milliseconds))) == 0;
+}
