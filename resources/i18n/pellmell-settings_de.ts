@@ -335,15 +335,15 @@ Einträge unter „Erweitert“ bleiben unverändert, denn für sie ist dieses F
 controller rather than whatever your own controller prints on itself:
 `a` is the bottom face button on every pad, wherever its label sits.
 
-There is nothing here to press because Qt has no controller API. Run the
-game with the pad probe switched on to see the bindings that are actually
+With a pad connected, the button beside a menu binds the next button
+you press on it. Run the game with the pad probe switched on to see the bindings that are actually
 in force, which is also the answer to &quot;what are my controls&quot;.</source>
         <translation>Die Namen stammen von SDL und bezeichnen Positionen auf SDLs
 Modell-Controller, nicht die Aufdrucke deines eigenen Controllers:
 `a` ist auf jedem Controller die untere Aktionstaste, egal was draufsteht.
 
-Hier gibt es nichts zu drücken, weil Qt keine Controller-Schnittstelle
-hat. Starte das Spiel mit eingeschalteter Controller-Diagnose, um die
+Ist ein Controller angeschlossen, bindet die Schaltfläche neben einem
+Menü die nächste Taste, die du an ihm drückst. Starte das Spiel mit eingeschalteter Controller-Diagnose, um die
 Belegung zu sehen, die tatsächlich gilt. Das beantwortet auch die Frage
 „Wie ist meine Steuerung belegt?“.</translation>
     </message>

@@ -335,14 +335,15 @@ Lo que hay en Avanzado no cambia: esta ventana no se encarga de restablecerlo. N
 controller rather than whatever your own controller prints on itself:
 `a` is the bottom face button on every pad, wherever its label sits.
 
-There is nothing here to press because Qt has no controller API. Run the
-game with the pad probe switched on to see the bindings that are actually
+With a pad connected, the button beside a menu binds the next button
+you press on it. Run the game with the pad probe switched on to see the bindings that are actually
 in force, which is also the answer to &quot;what are my controls&quot;.</source>
         <translation>Los nombres son los de SDL y designan posiciones en el mando tal como
 lo entiende SDL, no lo que lleve impreso tu propio mando: `a` es el
 botón de acción inferior en todos los mandos, esté donde esté su letra.
 
-Aquí no hay nada que pulsar porque Qt no tiene API para mandos. Inicia
+Con un mando conectado, el botón junto a cada menú asigna el siguiente
+botón que pulses en él. Inicia
 el juego con el sondeo de mandos activado para ver las asignaciones que
 están en vigor, que es también la respuesta a «¿cuáles son mis controles?».</translation>
     </message>

@@ -335,15 +335,15 @@ Les réglages de la section Avancé ne sont pas concernés&#xa0;: cette fenêtre
 controller rather than whatever your own controller prints on itself:
 `a` is the bottom face button on every pad, wherever its label sits.
 
-There is nothing here to press because Qt has no controller API. Run the
-game with the pad probe switched on to see the bindings that are actually
+With a pad connected, the button beside a menu binds the next button
+you press on it. Run the game with the pad probe switched on to see the bindings that are actually
 in force, which is also the answer to &quot;what are my controls&quot;.</source>
         <translation>Les noms sont ceux de SDL et désignent des positions sur la manette type
 de SDL, et non ce qui est imprimé sur votre propre manette&#xa0;: `a` est
 toujours le bouton d&apos;action du bas, où que se trouve la lettre A.
 
-Il n&apos;y a rien sur quoi appuyer ici, car Qt n&apos;a pas d&apos;API pour les manettes.
-Lancez le jeu avec la sonde de manette activée pour voir les assignations
+Avec une manette branchée, le bouton à côté d&apos;un menu assigne le
+prochain bouton sur lequel vous appuyez. Lancez le jeu avec la sonde de manette activée pour voir les assignations
 réellement en vigueur, ce qui répond aussi à «&#xa0;quelles sont mes commandes&#xa0;?&#xa0;».</translation>
     </message>
     <message>

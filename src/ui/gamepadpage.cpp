@@ -144,8 +144,8 @@ QWidget *MainWindow::buildGamepadPage()
             tr("The names are SDL's, and they are positions on SDL's idea of a\n"
                "controller rather than whatever your own controller prints on itself:\n"
                "`a` is the bottom face button on every pad, wherever its label sits.\n\n"
-               "There is nothing here to press because Qt has no controller API. Run the\n"
-               "game with the pad probe switched on to see the bindings that are actually\n"
+               "With a pad connected, the button beside a menu binds the next button\n"
+               "you press on it. Run the game with the pad probe switched on to see the bindings that are actually\n"
                "in force, which is also the answer to \"what are my controls\".");
         QWidget *introRow = PageTools::introRow(s);
         page->addNote(introRow);
