@@ -558,12 +558,14 @@ static int gcz_slot(PortDisc *disc, uint32_t block)
     const unsigned char *checked;
     size_t checked_len;
     if (pointer & GCZ_RAW_FLAG) {
+        /* A raw block is at most a block long; a longer stored length (which
+           no writer makes) is read, and checked, as far as the block goes. */
         size_t want = stored < disc->block_size ? (size_t)stored : disc->block_size;
         if (fread(disc->cache_data[slot], 1, want, disc->file) != want)
             return -1;
-        valid = want;
         checked = disc->cache_data[slot];
         checked_len = want;
+        valid = want;
     } else {
         if (stored > (uint64_t)disc->block_size + disc->block_size / 8 + 256)
             return -1;
