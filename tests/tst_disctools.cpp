@@ -978,7 +978,11 @@ void TestDiscTools::verifyNamesAFileOutsideTheDisc()
     // A trimmed image whose table names a file past its end.
     DiscBuilder::Disc disc = DiscBuilder::demoDisc();
     const DiscBuilder::Image built(disc);
-    const DiscBuilder::Placed last = built.entries().back();
+    DiscBuilder::Placed last;
+    for (const DiscBuilder::Placed &e : built.entries()) {
+        if (!e.isDir && e.offset + e.size > last.offset + last.size)
+            last = e;
+    }
     const QString path = image("outside.iso", disc);
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadWrite));

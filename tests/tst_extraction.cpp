@@ -438,7 +438,8 @@ void TestExtraction::verifyShowsSelectableHashes()
     const QString sha1 = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
     const QString text = boxes.texts.at(0);
     QVERIFY2(text.startsWith(QStringLiteral("✓ The disc is intact")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("\nMD5:    ") + md5 + QStringLiteral("\nSHA-1:  ") + sha1), qPrintable(text));
+    const QString gap(2, QChar::Nbsp);
+    QVERIFY2(text.contains("\nMD5:" + gap + md5 + "\nSHA-1:" + gap + sha1), qPrintable(text));
     // The demo disc is far shorter than a real one: its hashes cannot be looked up.
     QVERIFY2(text.endsWith(QStringLiteral("so these hashes cannot match a dump database's.")), qPrintable(text));
     QCOMPARE(w.windowTitle(), kClean);

@@ -155,8 +155,10 @@ void MainWindow::onVerify()
     QString text = found.intact ? tr("✓ The disc is intact: every byte could be read and every checksum matched.")
                                 : QStringLiteral("✗ ") + found.problem.translated();
     if (!found.md5.isEmpty()) {
-        text += QLatin1String("\n\nCRC32:  ") + found.crc32 + QLatin1String("\nMD5:    ") + found.md5
-            + QLatin1String("\nSHA-1:  ") + found.sha1;
+        // Non-breaking spaces: a hash line is never split from its name.
+        const QString gap = QString(2, QChar::Nbsp);
+        text += QLatin1String("\n\nCRC32:") + gap + found.crc32 + QLatin1String("\nMD5:") + gap + found.md5
+            + QLatin1String("\nSHA-1:") + gap + found.sha1;
         const DiscImage::Message note = DiscImage::hashNote(found);
         if (!note.isEmpty())
             text += QLatin1String("\n\n") + note.translated();
