@@ -16,8 +16,10 @@
 
 namespace {
 
-constexpr size_t ChunkSize = 4194304;
-constexpr int RingSlots = 6;
+// Small enough that a chunk one thread has hashed is still in the shared
+// cache when the other reads it.
+constexpr size_t ChunkSize = 1048576;
+constexpr int RingSlots = 8;
 constexpr quint64 FullDiscSize = 1459978240;
 constexpr quint64 CisoMapBlocks = 32760;
 
@@ -45,7 +47,8 @@ QString hex(const unsigned char *bytes, unsigned int length)
 class HashRing
 {
 public:
-    HashRing() : m_buffers(std::make_unique<char[]>(ChunkSize * RingSlots))
+    // Left unset: every byte is written by a read before it is hashed.
+    HashRing() : m_buffers(new char[ChunkSize * RingSlots])
     {
         m_md5.reset(EVP_MD_CTX_new());
         m_sha1.reset(EVP_MD_CTX_new());
