@@ -4,9 +4,9 @@
 //                before the rounds (the very files extraction writes);
 //   CISO (2 MiB blocks): against cp of the plain image;
 //   GCZ (32 KiB blocks): against the GameCube emulator's own converter
-//                (dolphin-tool convert to ISO, when installed) and against
+//                (dolphin-tool convert to ISO, when installed), against
 //                inflating every block with zlib on one thread, writing
-//                nothing.
+//                nothing, and against itself without its block checksums.
 // Two discs: the synthetic one of the tests (text-like and noise files), and
 // one whose files are slices of this machine's shared libraries.
 // Before every timed run the earlier outputs are removed, the disk is synced
@@ -19,6 +19,7 @@
 
 #include "disc/discimage.h"
 #include "baseline.h"
+#include "runner.h"
 #include "discbuilder.h"
 
 #include <QCoreApplication>
@@ -36,15 +37,10 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-extern char **environ;
-
 using namespace Baseline;
+using namespace Runner;
 
 namespace {
 
@@ -69,68 +65,6 @@ DiscBuilder::Disc benchDisc(bool holes)
         d.files.push_back(f);
     }
     return d;
-}
-
-struct Usage
-{
-    double wall = 0, user = 0, sys = 0;
-    double rssMiB = 0;
-};
-
-double seconds(const timeval &t)
-{
-    return double(t.tv_sec) + double(t.tv_usec) / 1e6;
-}
-
-// Runs a program and waits; its wall, user and system time and peak memory.
-Usage spawn(const std::vector<std::string> &args, bool mustSucceed = true)
-{
-    std::vector<char *> argv;
-    for (const std::string &a : args)
-        argv.push_back(const_cast<char *>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
-        die("cannot start " + args[0]);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    rusage r{};
-    if (wait4(pid, &status, 0, &r) != pid)
-        die("lost " + args[0]);
-    Usage u;
-    u.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    u.user = seconds(r.ru_utime);
-    u.sys = seconds(r.ru_stime);
-    u.rssMiB = double(r.ru_maxrss) / 1024;
-    if (mustSucceed && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
-        die(args[0] + " " + (args.size() > 1 ? args[1] : "") + " failed");
-    return u;
-}
-
-void removeTree(const std::string &path)
-{
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-}
-
-std::string loadAverage()
-{
-    FILE *f = std::fopen("/proc/loadavg", "r");
-    char line[128] = "?";
-    if (f) {
-        if (!std::fgets(line, sizeof line, f))
-            std::strcpy(line, "?");
-        std::fclose(f);
-    }
-    std::string s = line;
-    while (!s.empty() && s.back() == '\n')
-        s.pop_back();
-    return s;
 }
 
 // Feeds the bytes of this machine's shared libraries, one after another and
@@ -311,13 +245,6 @@ struct Series
     }
 };
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 void benchDiscKind(bool libraries, const std::string &dir, int rounds, int pause, const std::string &dolphin,
                    bool keep)
 {
@@ -365,6 +292,8 @@ void benchDiscKind(bool libraries, const std::string &dir, int rounds, int pause
         { "cp -r extracted folder", { "cp", "-r", ref, copy }, copy },
         { "--extract CISO", { program, "--extract", ciso, out }, out },
         { "--extract GCZ", { program, "--extract", gcz, out }, out },
+        { "--extract GCZ, no block checks",
+          { "env", "PELLMELL_EXTRACT_NO_BLOCK_CHECKS=1", program, "--extract", gcz, out }, out },
         { "zlib inflate, 1 thread", { me, "--inflate", gcz }, "" },
     };
     if (!dolphin.empty())
@@ -420,6 +349,8 @@ void benchDiscKind(bool libraries, const std::string &dir, int rounds, int pause
     ratio("--extract CISO / cp image", "--extract CISO", "cp image", "<= 1.1");
     ratio("--extract GCZ / dolphin-tool convert", "--extract GCZ", "dolphin-tool convert", "<= 0.4");
     ratio("--extract GCZ / zlib inflate, 1 thread", "--extract GCZ", "zlib inflate, 1 thread", "<= 0.5");
+    ratio("--extract GCZ / the same without block checks", "--extract GCZ", "--extract GCZ, no block checks",
+          "<= 1.05");
     double peak = 0;
     for (const char *name : { "--extract plain", "--extract CISO", "--extract GCZ" }) {
         for (const Usage &u : series[name].runs)

@@ -13,7 +13,7 @@ namespace {
 const char kUsage[] =
     "usage: pellmell-settings [pellmell.ini] [--paths] [--selftest] [--version]\n"
     "                         [--inspect image] [--extract image dir]\n"
-    "                         [--selftest-extract image]\n"
+    "                         [--verify image] [--selftest-extract image]\n"
     "                         [--lang xx] [--langs]\n"
     "                         [--screenshot out.png [--screenshot-tab N[.N]]\n"
     "                                              [--screenshot-size WxH]\n"
@@ -81,6 +81,8 @@ QString valueOf(const CommandLine &cl, const QString &field)
         return cl.inspectImage;
     if (field == QLatin1String("extractDir"))
         return cl.extractDir;
+    if (field == QLatin1String("verify"))
+        return cl.verifyImage;
     if (field == QLatin1String("selftestExtract"))
         return cl.selftestExtractImage;
     return QStringLiteral("?");
@@ -131,6 +133,8 @@ void TestCommandLine::parsing_data()
     QTest::newRow("inspect") << l("--inspect d.iso --paths") << Mode::Inspect << QString() << 0 << "inspect=d.iso";
     QTest::newRow("inspect before extract") << l("--extract d.iso out --inspect e.iso") << Mode::Inspect << QString() << 0 << "inspect=e.iso";
     QTest::newRow("extract before selftest-extract") << l("--selftest-extract s.iso --extract d.iso out") << Mode::Extract << QString() << 0 << "extractDir=out";
+    QTest::newRow("verify after extract") << l("--verify v.gcz --extract d.iso out") << Mode::Extract << QString() << 0 << "verify=v.gcz";
+    QTest::newRow("verify before selftest-extract") << l("--selftest-extract s.iso --verify v.gcz") << Mode::Verify << QString() << 0 << "verify=v.gcz";
     QTest::newRow("selftest-extract") << l("--selftest-extract s.iso") << Mode::SelftestExtract << QString() << 0 << "selftestExtract=s.iso";
     QTest::newRow("psn with file ignored") << l("-psn_0_12345 some.ini") << Mode::Window << QString() << 0 << "screenshot=";
     QTest::newRow("NS option with value ignored") << l("-NSDocumentRevisionsDebugMode YES a.ini") << Mode::Window << "a.ini" << 0 << "screenshot=";
@@ -164,7 +168,7 @@ void TestCommandLine::unknownOrIncomplete_data()
     QTest::newRow("unknown before help") << QStringList{ "--nope", "--help" } << "--nope";
     QTest::newRow("help before unknown") << QStringList{ "-h", "--nope" } << QString();
     QTest::newRow("help stops reading") << QStringList{ "--help", "--lang" } << QString();
-    for (const char *opt : { "--screenshot", "--lang", "--inspect", "--selftest-extract", "--screenshot-tab",
+    for (const char *opt : { "--screenshot", "--lang", "--inspect", "--verify", "--selftest-extract", "--screenshot-tab",
                              "--screenshot-size", "--screenshot-help" })
         QTest::newRow(opt) << QStringList{ "--paths", QString::fromLatin1(opt) } << QString::fromLatin1(opt);
     QTest::newRow("extract with one value") << QStringList{ "--extract", "d.iso" } << "--extract";

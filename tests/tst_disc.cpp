@@ -133,17 +133,32 @@ struct GczBlock
     QByteArray stored;
 };
 
+// Adler-32 as zlib defines it, written out here so the reader's is checked
+// against an independent one.
+quint32 adler32Of(const QByteArray &bytes)
+{
+    quint32 a = 1, b = 0;
+    for (const char c : bytes) {
+        a = (a + uchar(c)) % 65521;
+        b = (b + a) % 65521;
+    }
+    return b << 16 | a;
+}
+
 QByteArray gczFile(quint32 blockSize, const QList<GczBlock> &blocks)
 {
     QByteArray data;
     QByteArray pointers;
+    QByteArray sums;
     for (const GczBlock &b : blocks) {
         pointers += le64(quint64(data.size()) | (b.raw ? 1ull << 63 : 0));
+        // A raw block's checksum covers what the block holds, at most a block.
+        sums += le32(adler32Of(b.raw ? b.stored.left(qsizetype(blockSize)) : b.stored));
         data += b.stored;
     }
     const quint32 n = quint32(blocks.size());
     return le32(0xB10BC001) + le32(0) + le64(quint64(data.size())) + le64(quint64(n) * blockSize)
-        + le32(blockSize) + le32(n) + pointers + QByteArray(int(4 * n), '\0') + data;
+        + le32(blockSize) + le32(n) + pointers + sums + data;
 }
 
 QByteArray zlibOf(const QByteArray &plain)
@@ -233,6 +248,8 @@ private slots:
     void gczShortRawBlock();
     void gczDamagedBlocks_data();
     void gczDamagedBlocks();
+    void gczChecksums_data();
+    void gczChecksums();
     void gczCacheReusesLeastRecentSlot_data();
     void gczCacheReusesLeastRecentSlot();
 
@@ -762,6 +779,43 @@ void TestDisc::gczDamagedBlocks()
     // A read that starts in the sound block stops where the damage begins.
     QCOMPARE(port_disc_read(disc.get(), got.data(), 2048, 0), int64_t(1024));
     QCOMPARE(got.left(6), QByteArray("GZ8E01"));
+}
+
+void TestDisc::gczChecksums_data()
+{
+    QTest::addColumn<bool>("raw");
+    QTest::newRow("stored raw") << true;
+    QTest::newRow("compressed") << false;
+}
+
+void TestDisc::gczChecksums()
+{
+    QFETCH(bool, raw);
+    const QByteArray plain(1024, 'c');
+    QByteArray bytes = gczFile(1024, { { true, gameCubeHeader(1024) }, { raw, raw ? plain : zlibOf(plain) } });
+    // The last checksum (block 1's) no longer matches its data.
+    const qsizetype sumAt = 32 + 8 * 2 + 4;
+    bytes[sumAt] = char(bytes.at(sumAt) ^ 1);
+    QVERIFY(writeAll(file("badsum.gcz"), bytes));
+    DiscPtr disc = open(file("badsum.gcz"));
+    QVERIFY(disc);
+    QByteArray got(2048, '\0');
+    QCOMPARE(port_disc_read(disc.get(), got.data(), 2048, 0), int64_t(1024));
+    PortDiscMessage why;
+    port_disc_read_failure(disc.get(), &why);
+    QCOMPARE(why.id, PORT_DISC_MSG_BLOCK_DAMAGED);
+    QCOMPARE(why.number[0], uint64_t(1));
+    char text[PORT_DISC_ERROR_SIZE];
+    port_disc_message_text(&why, text, sizeof text);
+    QCOMPARE(QByteArray(text), QByteArray("Block 1 of that .gcz file does not match its checksum: the image is damaged."));
+
+    // A read that meets no damage clears the reason; without the check the block reads.
+    QCOMPARE(port_disc_read(disc.get(), got.data(), 1024, 0), int64_t(1024));
+    port_disc_read_failure(disc.get(), &why);
+    QCOMPARE(why.id, PORT_DISC_MSG_NONE);
+    port_disc_check_blocks(disc.get(), 0);
+    QCOMPARE(port_disc_read(disc.get(), got.data(), 1024, 1024), int64_t(1024));
+    QCOMPARE(got.left(1024), plain);
 }
 
 void TestDisc::gczCacheReusesLeastRecentSlot_data()

@@ -13,9 +13,11 @@
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <QTranslator>
 #include <QtTest>
 
 #include <atomic>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -225,6 +227,8 @@ private slots:
     void openReflowsTheMessage();
     void walkCollectsEntries();
     void walkFailureIsReflowed();
+    void everyReaderMessageHasItsEnglishAndGerman();
+    void messagesFillTheirArgumentsOnce();
     void compactWalkGivesTheSameEntries_data();
     void compactWalkGivesTheSameEntries();
     void inflateHook_data();
@@ -426,6 +430,47 @@ void TestDiscImage::walkFailureIsReflowed()
     QVERIFY(entries.isEmpty());
 }
 
+void TestDiscImage::everyReaderMessageHasItsEnglishAndGerman()
+{
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/i18n/pellmell-settings_de.qm")));
+    for (int id = PORT_DISC_MSG_NONE + 1; id < PORT_DISC_MSG_COUNT; ++id) {
+        PortDiscMessage sample{};
+        sample.id = PortDiscMessageId(id);
+        sample.number[0] = 3 * 1048576 + 5;
+        sample.number[1] = 700;
+        std::strcpy(sample.text, "/games/Pellmell.gcz");
+        char english[PORT_DISC_ERROR_SIZE];
+        QVERIFY(port_disc_message_text(&sample, english, sizeof english) > 0);
+        const DiscImage::Message message = DiscImage::Message::reader(sample);
+        QCOMPARE(message.readerId(), sample.id);
+        // The window's source text is the reader's own English, reflowed.
+        QCOMPARE(message.english(), DiscImage::reflow(english));
+
+        const char *source = DiscImage::Message::readerSource(sample.id);
+        const QString translated = german.translate("DiscImage", source);
+        QVERIFY2(!translated.isEmpty() && translated != QString::fromUtf8(source), source);
+        for (const char *place : { "%1", "%2" })
+            QCOMPARE(translated.contains(QLatin1String(place)), QByteArray(source).contains(place));
+    }
+    PortDiscMessage none{};
+    char text[8] = "x";
+    QCOMPARE(port_disc_message_text(&none, text, sizeof text), size_t(0));
+    QCOMPARE(text[0], '\0');
+    QVERIFY(DiscImage::Message::reader(none).isEmpty());
+}
+
+void TestDiscImage::messagesFillTheirArgumentsOnce()
+{
+    // A path that looks like a placeholder stays as it is.
+    const DiscImage::Message m = DiscImage::Message(QT_TRANSLATE_NOOP("DiscImage", "Could not write %1: %2"))
+                                     .arg(QStringLiteral("/tmp/100%2 done"))
+                                     .arg(QStringLiteral("No space left"));
+    QCOMPARE(m.english(), QStringLiteral("Could not write /tmp/100%2 done: No space left"));
+    QCOMPARE((m + DiscImage::Message(QStringLiteral("Plain."))).english(),
+             QStringLiteral("Could not write /tmp/100%2 done: No space left Plain."));
+}
+
 void TestDiscImage::compactWalkGivesTheSameEntries_data()
 {
     QTest::addColumn<QByteArray>("table"); // verbatim, or empty for the demo disc's own
@@ -559,8 +604,6 @@ QByteArray headerStub()
 
 const QString msgUnsafe = QStringLiteral("The image names a file \"%1\", which cannot be written safely. No copy of this "
                                          "game has one; the image is damaged or has been altered.");
-const QString msgTruncatedLast =
-    QStringLiteral("The image ends before the end of files/zz/last.bin. It is truncated or damaged.");
 
 qint64 chunkCount(const DiscBuilder::Image &built)
 {
@@ -888,19 +931,30 @@ void TestDiscImage::extractFails_data()
     early.disc.patches.push_back({ 0x600, early.fst.toStdString() });
     early.disc.patches.push_back({ 0x420, be32(0x1000) });
     early.disc.patches.push_back({ 0x1000, early.dol.left(0x100).toStdString() });
+    // Its files lie further on, so the inspection finds the image incomplete first.
     QTest::newRow("system area cut short")
         << bytes("earlycut.iso", readFile(image("early.iso", early.disc)).left(0x2000)) << none
-        << "The image could not be read past its header." << false;
+        << "That image is incomplete: 4 MB of its 4 MB are missing from its end. It is most likely an unfinished "
+           "download or copy; download or copy it again."
+        << false;
     QTest::newRow("program header past the end") << image("lostdol.iso", patched(0x420, 0x7FFFFF00)) << none
                                                  << "The image could not be read past its header." << false;
 
-    // A part-downloaded image: the last file's data runs past the end.
+    // A part-downloaded image: the last file's data runs past the end. It is
+    // refused before anything is made; the last file ends where each file does.
     for (const char *kind : { "plain", "ciso", "gcz" }) {
         const QString whole = image(QStringLiteral("ending.") + kind, endingDisc(), QString::fromLatin1(kind));
         QByteArray cut = readFile(whole);
+        const qint64 size = cut.size();
         cut.chop(30000);
+        const QString of = size < 1048576 ? QStringLiteral("%1 bytes").arg(size)
+                                          : QStringLiteral("%1 MB").arg((size + 1048575) / 1048576);
         QTest::newRow(qPrintable(QStringLiteral("truncated %1").arg(kind)))
-            << bytes(QStringLiteral("truncated.") + kind, cut) << none << msgTruncatedLast << true;
+            << bytes(QStringLiteral("truncated.") + kind, cut) << none
+            << QStringLiteral("That image is incomplete: 30000 bytes of its %1 are missing from its end. It is most "
+                              "likely an unfinished download or copy; download or copy it again.")
+                   .arg(of)
+            << false;
     }
 
     const QList<QPair<std::string, QString>> unsafe{

@@ -10,9 +10,13 @@
 #include <QtEndian>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QMap>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
+#include <cstring>
+#include <tuple>
 #include <string>
 
 #include <sys/resource.h>
@@ -137,6 +141,14 @@ private slots:
     void interruptEndsLikeACancel();
     void killedRunIsReplacedByTheNext();
     void secondProcessIsRefusedWhileTheFirstRuns();
+    void incompleteImages_data();
+    void incompleteImages();
+    void damagedGczBlock();
+    void verifyGivesTheDiscsHashesWhateverTheContainer();
+    void verifySaysWhatCannotMatchADatabase_data();
+    void verifySaysWhatCannotMatchADatabase();
+    void verifyNamesAFileOutsideTheDisc();
+    void verifyInterruptedSaysCancelled();
 
 private:
     QString image(const QString &name, DiscBuilder::Disc disc, const QString &kind = QStringLiteral("plain"));
@@ -678,6 +690,329 @@ void TestDiscTools::secondProcessIsRefusedWhileTheFirstRuns()
     }
     QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{ "game" });
     QVERIFY(QDir(target).removeRecursively());
+}
+
+namespace {
+
+quint32 le32(const QByteArray &b, qsizetype at)
+{
+    return qFromLittleEndian<quint32>(b.constData() + at);
+}
+
+// Where disc byte `at` lies in the container's file: the byte itself in a
+// plain image or a CISO, the first byte of the block holding it in a GCZ.
+qint64 containerOffset(const QByteArray &file, const QString &kind, quint64 at)
+{
+    if (kind == QLatin1String("ciso")) {
+        const quint64 bs = le32(file, 4);
+        qint64 ordinal = 0;
+        for (quint64 i = 0; i < at / bs; ++i)
+            ordinal += file.at(qsizetype(8 + i)) == 1;
+        return 0x8000 + ordinal * qint64(bs) + qint64(at % bs);
+    }
+    if (kind == QLatin1String("gcz")) {
+        const quint64 bs = le32(file, 24);
+        const quint64 count = le32(file, 28);
+        const quint64 pointer = qFromLittleEndian<quint64>(file.constData() + 32 + 8 * (at / bs)) & ~(1ull << 63);
+        return qint64(32 + 12 * count + pointer);
+    }
+    return qint64(at);
+}
+
+// A size as the messages give it.
+QString sizeWords(qint64 bytes)
+{
+    if (bytes == 1)
+        return QStringLiteral("1 byte");
+    if (bytes < 1048576)
+        return QStringLiteral("%1 bytes").arg(bytes);
+    return QStringLiteral("%1 MB").arg((bytes + 1048575) / 1048576);
+}
+
+// The demo disc with one more file of noise that ends where the disc does,
+// so that its end is the end of every container of it.
+DiscBuilder::Disc endToEndDisc()
+{
+    DiscBuilder::Disc d = DiscBuilder::demoDisc();
+    d.files.push_back({ "zz/last.bin", "", 3u << 20, Fill::Random, 9, d.size - (3u << 20) });
+    return d;
+}
+
+// CRC-32 (the zip polynomial) of a file, computed here rather than by the
+// library the program uses.
+quint32 crc32Of(const QString &path)
+{
+    quint32 table[256];
+    for (quint32 i = 0; i < 256; ++i) {
+        quint32 c = i;
+        for (int k = 0; k < 8; ++k)
+            c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[i] = c;
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    quint32 crc = 0xFFFFFFFFu;
+    QByteArray chunk;
+    while (!(chunk = f.read(1 << 22)).isEmpty()) {
+        for (const char c : std::as_const(chunk))
+            crc = table[(crc ^ uchar(c)) & 0xFF] ^ (crc >> 8);
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
+// The hash lines --verify printed, by name.
+QMap<QString, QString> hashLines(const QByteArray &out)
+{
+    QMap<QString, QString> found;
+    for (const QByteArray &line : out.split('\n')) {
+        for (const char *name : { "CRC32:", "MD5:", "SHA-1:" }) {
+            if (line.startsWith(name))
+                found.insert(QString::fromLatin1(name), QString::fromLatin1(line.mid(qsizetype(strlen(name)))).trimmed());
+        }
+    }
+    return found;
+}
+
+QString firstWordOf(const QString &program, const QString &file)
+{
+    QProcess p;
+    p.start(program, { file });
+    if (!p.waitForFinished(120000) || p.exitCode() != 0)
+        return QString();
+    return QString::fromLatin1(p.readAllStandardOutput()).section(QLatin1Char(' '), 0, 0);
+}
+
+} // namespace
+
+void TestDiscTools::incompleteImages_data()
+{
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QString>("error"); // empty: usable
+
+    const DiscBuilder::Disc disc = endToEndDisc();
+    const DiscBuilder::Image built(disc);
+    QVERIFY(built.isValid());
+    quint64 firstAt = 0, firstSize = 0, lastEnd = 0;
+    for (const DiscBuilder::Placed &e : built.entries()) {
+        if (e.isDir)
+            continue;
+        if (firstSize == 0) {
+            firstAt = e.offset;
+            firstSize = e.size;
+        }
+        lastEnd = std::max<quint64>(lastEnd, e.offset + e.size);
+    }
+    QCOMPARE(lastEnd, disc.size);
+    const quint64 tableAt = built.fstOffset() + built.fstSize() / 2;
+
+    const QString truncatedTable = QStringLiteral("That image ends inside its file table: it is truncated. A "
+                                                  "part-downloaded image looks exactly like this.");
+    const QList<QPair<QString, QString>> kinds{
+        { "plain", "The image could not be read past its header." },
+        { "ciso", "That .ciso file ends inside its header." },
+        { "gcz", "That .gcz file ends inside its block table, it is truncated." },
+    };
+    for (const auto &[kind, cutHeader] : kinds) {
+        const QString whole = m_dir.filePath("whole." + kind);
+        std::string error;
+        bool ok = false;
+        if (kind == QLatin1String("plain")) {
+            ok = DiscBuilder::writePlain(built, whole.toStdString(), &error);
+        } else if (kind == QLatin1String("ciso")) {
+            ok = DiscBuilder::writeCiso(built, whole.toStdString(), 0x8000, &error);
+        } else {
+            // Small blocks, so that the file table has a block of its own after the header's.
+            DiscBuilder::GczOptions options;
+            options.blockSize = 0x4000;
+            ok = DiscBuilder::writeGcz(built, whole.toStdString(), options, &error);
+        }
+        QVERIFY2(ok, error.c_str());
+        QFile f(whole);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        // The length every file needs: to the last file's last byte, or the whole GCZ.
+        const qint64 full = kind == QLatin1String("gcz") ? bytes.size() : containerOffset(bytes, kind, lastEnd - 1) + 1;
+        const qint64 gczInside = kind == QLatin1String("gcz") ? 1 : 0;
+        auto incomplete = [full](qint64 cut) {
+            return QStringLiteral("That image is incomplete: %1 of its %2 are missing from its end. It is most likely "
+                                  "an unfinished download or copy; download or copy it again.")
+                .arg(sizeWords(full - cut), sizeWords(full));
+        };
+        const QList<std::tuple<QString, qint64, QString>> cuts{
+            { "cut at the header", 0x100, cutHeader },
+            { "cut inside the file table", containerOffset(bytes, kind, tableAt) + gczInside, truncatedTable },
+            { "cut inside the first file", containerOffset(bytes, kind, firstAt + firstSize / 2) + gczInside,
+              incomplete(containerOffset(bytes, kind, firstAt + firstSize / 2) + gczInside) },
+            { "cut one byte before the end of the last file", full - 1, incomplete(full - 1) },
+            { "cut exactly at the end of the last file", full, QString() },
+        };
+        for (const auto &[what, length, expected] : cuts) {
+            const QString cut = m_dir.filePath(QStringLiteral("%1 %2.%3").arg(what).arg(length).arg(kind));
+            QFile out(cut);
+            QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bytes.left(length)) == length);
+            QTest::newRow(qPrintable(kind + ", " + what)) << cut << expected;
+        }
+    }
+}
+
+void TestDiscTools::incompleteImages()
+{
+    QFETCH(QString, image);
+    QFETCH(QString, error);
+    const DiscImage::Info info = DiscImage::inspect(image);
+    QCOMPARE(info.error, error);
+    QCOMPARE(info.usable, error.isEmpty());
+
+    const Run r = runTool({ QStringLiteral("--inspect"), image });
+    QCOMPARE(r.code, error.isEmpty() ? 0 : 1);
+    QList<QByteArray> lines = r.out.split('\n');
+    QCOMPARE(lines.takeLast(), QByteArray());
+    QCOMPARE(QString::fromUtf8(lines.takeLast()), error.isEmpty() ? QStringLiteral("usable") : "NOT USABLE: " + error);
+}
+
+void TestDiscTools::damagedGczBlock()
+{
+    const DiscBuilder::Disc disc = endToEndDisc();
+    const QString good = image("damaged-source.gcz", disc, "gcz");
+    QFile f(good);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QByteArray bytes = f.readAll();
+    // One byte flipped in the middle of the block that holds the middle of
+    // the last file: noise, so the block is stored as it is.
+    const quint64 at = disc.size - (1u << 20) - 10;
+    const qint64 blockSize = le32(bytes, 24);
+    const qint64 block = qint64(at) / blockSize;
+    bytes[containerOffset(bytes, QStringLiteral("gcz"), at) + blockSize / 2] ^= 0x40;
+    const QString damaged = m_dir.filePath("damaged.gcz");
+    QFile out(damaged);
+    QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
+    out.close();
+    const QString problem = QStringLiteral("Block %1 of that .gcz file does not match its checksum: the image is "
+                                           "damaged.")
+                                .arg(block);
+
+    // Inspection reads no file data: the damage shows only where it is read.
+    QVERIFY(DiscImage::inspect(damaged).usable);
+
+    const QString dir = caseDir();
+    const Run extracted = runTool({ QStringLiteral("--extract"), damaged, dir + "/game" });
+    QCOMPARE(extracted.code, 1);
+    QList<QByteArray> lines = extracted.out.split('\n');
+    QCOMPARE(lines.takeLast(), QByteArray());
+    QCOMPARE(QString::fromUtf8(lines.takeLast()),
+             "FAILED: " + problem + " This stopped the copy of files/zz/last.bin.");
+    QCOMPARE(tree(dir), QStringList());
+
+    const Run verified = runTool({ QStringLiteral("--verify"), damaged });
+    QCOMPARE(verified.code, 1);
+    QVERIFY2(verified.out.endsWith(("DAMAGED: " + problem + '\n').toUtf8()), verified.out.constData());
+    QVERIFY(hashLines(verified.out).isEmpty());
+
+    // The same image undamaged verifies.
+    QCOMPARE(runTool({ QStringLiteral("--verify"), good }).code, 0);
+}
+
+void TestDiscTools::verifyGivesTheDiscsHashesWhateverTheContainer()
+{
+    // A full-size disc: a CISO always reads as one, so its plain image must be one too.
+    DiscBuilder::Disc disc = DiscBuilder::demoDisc();
+    disc.size = DiscBuilder::FullDiscSize;
+    disc.files.push_back({ "noise/middle.bin", "", 5u << 20, Fill::Random, 3, 700u << 20 });
+    disc.files.push_back({ "noise/end.bin", "", 1u << 20, Fill::Random, 4, disc.size - (1u << 20) });
+    const DiscBuilder::Image built(disc);
+    QVERIFY(built.isValid());
+    const QString plain = m_dir.filePath("full.iso");
+    const QString ciso = m_dir.filePath("full.ciso");
+    const QString gcz = m_dir.filePath("full.gcz");
+    std::string error;
+    DiscBuilder::GczOptions fast;
+    fast.level = 1;
+    QVERIFY2(DiscBuilder::writePlain(built, plain.toStdString(), &error)
+                 && DiscBuilder::writeCiso(built, ciso.toStdString(), 0x10000, &error)
+                 && DiscBuilder::writeGcz(built, gcz.toStdString(), fast, &error),
+             error.c_str());
+
+    const QString md5 = firstWordOf(QStringLiteral("md5sum"), plain);
+    const QString sha1 = firstWordOf(QStringLiteral("sha1sum"), plain);
+    QVERIFY2(!md5.isEmpty() && !sha1.isEmpty(), "md5sum and sha1sum are part of coreutils");
+    const QMap<QString, QString> expected{
+        { "CRC32:", QStringLiteral("%1").arg(crc32Of(plain), 8, 16, QLatin1Char('0')) },
+        { "MD5:", md5 },
+        { "SHA-1:", sha1 },
+    };
+    for (const QString &image : { plain, ciso, gcz }) {
+        const Run r = runTool({ QStringLiteral("--verify"), image });
+        QCOMPARE(r.code, 0);
+        QCOMPARE(hashLines(r.out), expected);
+        QVERIFY2(r.out.contains("size:    1459978240 bytes\n"), r.out.constData());
+        QVERIFY2(r.out.endsWith("\nintact\n"), r.out.constData());
+        QVERIFY2(!r.out.contains("note:"), r.out.constData());
+    }
+    QVERIFY(QFile::remove(plain) && QFile::remove(ciso) && QFile::remove(gcz));
+}
+
+void TestDiscTools::verifySaysWhatCannotMatchADatabase_data()
+{
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QByteArray>("note");
+    QTest::newRow("trimmed") << image("demo.iso", DiscBuilder::demoDisc())
+                             << QByteArray("note:    This image is trimmed, shorter than a full disc, so these hashes "
+                                           "cannot match a dump database's.\n");
+    QTest::newRow("NKit") << image("nkit.gcz", DiscBuilder::demoDisc(), "nkit gcz")
+                          << QByteArray("note:    This image is NKit-processed: its padding is not the disc's, so "
+                                        "these hashes cannot match a dump database's.\n");
+}
+
+void TestDiscTools::verifySaysWhatCannotMatchADatabase()
+{
+    QFETCH(QString, image);
+    QFETCH(QByteArray, note);
+    const Run r = runTool({ QStringLiteral("--verify"), image });
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.out.endsWith(note + "intact\n"), r.out.constData());
+}
+
+void TestDiscTools::verifyNamesAFileOutsideTheDisc()
+{
+    // A trimmed image whose table names a file past its end.
+    DiscBuilder::Disc disc = DiscBuilder::demoDisc();
+    const DiscBuilder::Image built(disc);
+    DiscBuilder::Placed last;
+    for (const DiscBuilder::Placed &e : built.entries()) {
+        if (!e.isDir && e.offset + e.size > last.offset + last.size)
+            last = e;
+    }
+    const QString path = image("outside.iso", disc);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.resize(qint64(last.offset + last.size - 1)));
+    f.close();
+    const Run r = runTool({ QStringLiteral("--verify"), path });
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.out.contains(QStringLiteral("DAMAGED: The file %1 does not lie within the disc: it ends at byte %2, "
+                                           "and the disc has %3 bytes.\n")
+                                .arg(QString::fromStdString(last.path))
+                                .arg(last.offset + last.size)
+                                .arg(last.offset + last.size - 1)
+                                .toUtf8()),
+             r.out.constData());
+}
+
+void TestDiscTools::verifyInterruptedSaysCancelled()
+{
+    QProcess p;
+    quietEnvironment(p);
+    p.start(QStringLiteral(PM_EXECUTABLE), { QStringLiteral("--verify"), image("bulk.iso", bulkDisc()) });
+    while (!p.canReadLine()) {
+        QVERIFY(p.waitForReadyRead(60000));
+    }
+    ::kill(pid_t(p.processId()), SIGINT);
+    const Run r = finish(p);
+    if (r.code == 0)
+        QSKIP("the reading ended before the signal landed");
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.out.endsWith("cancelled: interrupted by SIGINT\n"), r.out.constData());
 }
 
 QTEST_APPLESS_MAIN(TestDiscTools)

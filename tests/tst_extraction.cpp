@@ -2,6 +2,7 @@
 #include "ui/mainwindow.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QtEndian>
 
 #include <csignal>
 #include <functional>
@@ -129,6 +131,9 @@ private slots:
     void failedExtraction();
     void cancel_data();
     void cancel();
+    void verifyShowsSelectableHashes();
+    void verifyNamesTheDamage();
+    void verifyCancelSaysSo();
     void secondClickWhileRunning();
     void closingTheWindowMidRun();
 
@@ -325,7 +330,7 @@ void TestExtraction::failedExtraction_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("message"); // the start of the reason under the first sentence
-    QTest::newRow("image truncated in the middle") << "truncated" << "The image ends before the end of files/";
+    QTest::newRow("image cut after the verdict") << "truncated" << "That image is incomplete: ";
     QTest::newRow("disk full in the middle") << "full" << "Could not write ";
     QTest::newRow("target parent is not a folder") << "parent" << "Could not create ";
 }
@@ -336,18 +341,21 @@ void TestExtraction::failedExtraction()
     QFETCH(QString, message);
     QString disc = image;
     if (fault == QLatin1String("truncated")) {
-        // The table and header intact, so the image passes inspection.
         disc = file(QStringLiteral("cut.iso"));
         QVERIFY(QFile::copy(image, disc));
-        QVERIFY(QFile::resize(disc, qint64(DiscImage::inspect(image).totalBytes / 2)));
-        QVERIFY(DiscImage::inspect(disc).usable);
     } else if (fault == QLatin1String("parent")) {
         QVERIFY(writeBytes(QFileInfo(target).absolutePath(), "a file, not a folder"));
     }
 
     MainWindow w;
     openWindow(w, disc);
-    BoxDriver boxes;
+    // Cut while the question is open: the verdict and the click saw it whole,
+    // the extraction's own check does not.
+    BoxDriver boxes([&](QMessageBox *) {
+        if (fault == QLatin1String("truncated"))
+            QFile::resize(disc, qint64(DiscImage::inspect(image).totalBytes / 2));
+        return nullptr;
+    });
     rlimit saved{};
     if (fault == QLatin1String("full")) {
         // A file may grow to 20 MiB and no further: the disk fills part way.
@@ -404,6 +412,80 @@ void TestExtraction::cancel()
     QCOMPARE(boxes.texts.size(), 1);
     QVERIFY(boxes.texts.at(0).startsWith(kOffer));
     expectNothingLeft(w, disc);
+    QCOMPARE(w.windowTitle(), kClean);
+}
+
+void TestExtraction::verifyShowsSelectableHashes()
+{
+    const QString disc = file(QStringLiteral("small.iso"));
+    QVERIFY(writeDisc(disc, QStringLiteral("GZ8P01")));
+    QFile f(disc);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    MainWindow w;
+    openWindow(w, disc);
+    auto *verify = w.findChild<QPushButton *>(QStringLiteral("verifyDisc"));
+    QVERIFY(verify && !w.findChild<QWidget *>(QStringLiteral("extractRow"))->isHidden());
+    Qt::TextInteractionFlags flags;
+    BoxDriver boxes([&flags](QMessageBox *box) {
+        flags = box->textInteractionFlags();
+        return nullptr;
+    });
+    verify->click();
+    QCOMPARE(boxes.texts.size(), 1);
+    QCOMPARE(boxes.titles.at(0), QStringLiteral("Verify"));
+    QCOMPARE(boxes.formats.at(0), Qt::PlainText);
+    QVERIFY(flags & Qt::TextSelectableByMouse);
+    const QString md5 = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+    const QString sha1 = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+    const QString text = boxes.texts.at(0);
+    QVERIFY2(text.startsWith(QStringLiteral("✓ The disc is intact")), qPrintable(text));
+    const QString gap(2, QChar::Nbsp);
+    QVERIFY2(text.contains("\nMD5:" + gap + md5 + "\nSHA-1:" + gap + sha1), qPrintable(text));
+    // The demo disc is far shorter than a real one: its hashes cannot be looked up.
+    QVERIFY2(text.endsWith(QStringLiteral("so these hashes cannot match a dump database's.")), qPrintable(text));
+    QCOMPARE(w.windowTitle(), kClean);
+}
+
+void TestExtraction::verifyNamesTheDamage()
+{
+    const QString disc = file(QStringLiteral("damaged.gcz"));
+    QVERIFY(writeDisc(DiscBuilder::demoDisc(), disc, QStringLiteral("gcz")));
+    MainWindow w;
+    openWindow(w, disc);
+    // Damaged after the verdict: the checksum of the last block, which only
+    // a reading of the whole disc meets.
+    QFile f(disc);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    const QByteArray head = f.read(32);
+    const quint32 blocks = qFromLittleEndian<quint32>(head.constData() + 28);
+    QVERIFY(f.seek(32 + 8 * qint64(blocks) + 4 * qint64(blocks - 1)));
+    QVERIFY(f.write("\xff\xff\xff\xff", 4) == 4);
+    f.close();
+    BoxDriver boxes;
+    w.findChild<QPushButton *>(QStringLiteral("verifyDisc"))->click();
+    QCOMPARE(boxes.texts.size(), 1);
+    QCOMPARE(boxes.icons.at(0), QMessageBox::Critical);
+    QCOMPARE(boxes.texts.at(0), QStringLiteral("✗ Block %1 of that .gcz file does not match its checksum: the image "
+                                               "is damaged.")
+                                    .arg(blocks - 1));
+}
+
+void TestExtraction::verifyCancelSaysSo()
+{
+    MainWindow w;
+    openWindow(w, image);
+    BoxDriver boxes;
+    ProgressDriver progress(
+        &w, [](QProgressDialog *d) { return d->value() > 0; },
+        [](QProgressDialog *d) { d->findChild<QPushButton *>()->click(); });
+    const QStringList before = entries(home.path());
+    w.findChild<QPushButton *>(QStringLiteral("verifyDisc"))->click();
+    QVERIFY(progress.acted);
+    QVERIFY(progress.labels.last().startsWith(QStringLiteral("Reading the whole disc…")));
+    QCOMPARE(boxes.texts, QStringList{ QStringLiteral("The verification was cancelled. Nothing was changed.") });
+    QCOMPARE(entries(home.path()), before);
+    QCOMPARE(w.valueByKey(QStringLiteral("data")), image);
     QCOMPARE(w.windowTitle(), kClean);
 }
 

@@ -21,6 +21,9 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+#include <QTranslator>
+#include <QScopeGuard>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -311,6 +314,7 @@ private slots:
     void verdict_data();
     void verdict();
     void verdictFollowsEveryKeystroke();
+    void incompleteImageInGerman();
     void verdictOnLoadAndReset();
     void languageKeepsTheSelection();
     void americanCopyKeepsStoredLanguage();
@@ -548,6 +552,36 @@ void TestGameTab::verdictFollowsEveryKeystroke()
                  Lang::Europe);
     QTest::keyClick(tab.edit, Qt::Key_Backspace);
     checkVerdict(w, QStringLiteral("✗ There is no such file or folder."), kRed, false, Lang::Unknown);
+}
+
+void TestGameTab::incompleteImageInGerman()
+{
+    DiscBuilder::Disc disc = DiscBuilder::demoDisc();
+    disc.files.push_back({ "zz/last.bin", "", 200000, DiscBuilder::Fill::Text, 21, disc.size - 200000 });
+    const QString image = path(QStringLiteral("cut.iso"));
+    QVERIFY(writeDisc(disc, image, QStringLiteral("plain")));
+    QVERIFY(QFile::resize(image, qint64(disc.size) - 30000));
+
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/i18n/pellmell-settings_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto restore = qScopeGuard([&german] {
+        QCoreApplication::removeTranslator(&german);
+        QLocale::setDefault(QLocale::c());
+    });
+    MainWindow w;
+    w.openFile(path(QStringLiteral("pellmell.ini")));
+    const GameTab tab(w);
+    tab.edit->setText(image);
+    QCOMPARE(tab.status->text(),
+             QStringLiteral("✗ Dieses Disc-Image ist unvollständig: Von seinen 4 MB fehlen am Ende 30.000 Bytes. "
+                            "Wahrscheinlich ist ein Download oder eine Kopie nicht fertig geworden; lade oder kopiere "
+                            "es noch einmal."));
+    QCOMPARE(tab.status->styleSheet(), kRed);
+    QVERIFY(tab.extractRow->isHidden());
+    // The command line's text stays English.
+    QVERIFY(DiscImage::inspect(image).error.startsWith(QStringLiteral("That image is incomplete: 30000 bytes of its 4 MB")));
 }
 
 void TestGameTab::verdictOnLoadAndReset()

@@ -627,6 +627,13 @@ void TestIniFile::loadFailure()
     QCOMPARE(ini.render(), before);
     QCOMPARE(ini.lines.size(), 2);
     QVERIFY(!ini.load(path, nullptr));
+    // The window shows the file's own reasons in its language, by what they are.
+    IniFile::LoadFailure failure = IniFile::LoadFailure::None;
+    QVERIFY(!ini.load(path, nullptr, &failure));
+    const IniFile::LoadFailure expected = reason.isEmpty()   ? IniFile::LoadFailure::System
+        : reason.startsWith(QLatin1String("not a regular")) ? IniFile::LoadFailure::NotRegular
+                                                             : IniFile::LoadFailure::TooLarge;
+    QCOMPARE(failure, expected);
 }
 
 void TestIniFile::saveFailure_data()

@@ -26,6 +26,8 @@ const char usage[] =
     "  --raw-every N      GCZ: also store every N-th block uncompressed\n"
     "  --movies MIB       add MIB MiB of zero-filled files (32 MiB each, sparse),\n"
     "                     enough to watch an extraction's progress\n"
+    "  --movie-fill FILL  what the movies hold: zero (default), text (deflate\n"
+    "                     shrinks it to a third) or random (it cannot be shrunk)\n"
     "  --seeds DIR        write one small image of every kind into DIR\n";
 
 bool number(const char *text, unsigned long long *value)
@@ -53,6 +55,7 @@ int main(int argc, char **argv)
     std::string seeds;
     GczOptions gcz;
     uint32_t blockSize = 0x8000;
+    Fill movieFill = Fill::Zero;
 
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -91,6 +94,16 @@ int main(int argc, char **argv)
                 disc.files.push_back({"movies/part" + std::to_string(part) + ".thp", "", mib << 20, Fill::Zero,
                                       uint32_t(40 + part), 0});
             }
+        } else if (arg == "--movie-fill" && hasValue) {
+            const std::string v = argv[++i];
+            if (v == "zero")
+                movieFill = Fill::Zero;
+            else if (v == "text")
+                movieFill = Fill::Text;
+            else if (v == "random")
+                movieFill = Fill::Random;
+            else
+                return fail("not a fill: " + v);
         } else if (arg == "--seeds" && hasValue) {
             seeds = argv[++i];
         } else if (!arg.empty() && arg[0] != '-' && output.empty()) {
@@ -115,6 +128,10 @@ int main(int argc, char **argv)
     }
 
     disc.nkit = kind == "nkit";
+    for (File &file : disc.files) {
+        if (file.path.rfind("movies/", 0) == 0)
+            file.fill = movieFill;
+    }
     const Image image(disc);
     if (!image.isValid())
         return fail(image.error());

@@ -78,6 +78,158 @@
         <source>The unfinished copy could not be removed completely; what is left of it is in %1.</source>
         <translation>Die unfertige Kopie ließ sich nicht vollständig entfernen; was davon übrig ist, liegt in %1.</translation>
     </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Nicht genug Arbeitsspeicher.</translation>
+    </message>
+    <message>
+        <source>That file could not be opened:
+  %1
+Check the path and that the file is readable.</source>
+        <translation>Diese Datei ließ sich nicht öffnen:
+  %1
+Prüfe den Pfad und ob die Datei lesbar ist.</translation>
+    </message>
+    <message>
+        <source>That file is too small to be a disc image.</source>
+        <translation>Diese Datei ist zu klein für ein Disc-Image.</translation>
+    </message>
+    <message>
+        <source>That is a .%1 disc image, which this port cannot read.
+RVZ and WIA store the disc re-encoded, zstd, LZMA and bzip2 blocks, with the layout rebuilt around the partitions; which is a much larger reader than the three formats here put together.
+Convert it to a plain .iso first. In Dolphin: right-click the game, Convert File Format..., and set Format to ISO.</source>
+        <translation>Das ist ein .%1-Disc-Image, das dieser Port nicht lesen kann.
+RVZ und WIA speichern die Disc neu kodiert, in zstd-, LZMA- und bzip2-Blöcken, mit einem um die Partitionen herum neu aufgebauten Aufbau; das bräuchte einen viel größeren Leser als die drei Formate hier zusammen.
+Wandle es zuerst in ein einfaches .iso um. In Dolphin: Rechtsklick auf das Spiel, „Dateiformat konvertieren...“, und als Format ISO wählen.</translation>
+    </message>
+    <message>
+        <source>That is a Wii disc image. Pellmell Derby is a GameCube game, the disc this needs has a code beginning GZ8.</source>
+        <translation>Das ist ein Wii-Disc-Image. Pellmell Derby ist ein GameCube-Spiel; die benötigte Disc hat einen Code, der mit GZ8 beginnt.</translation>
+    </message>
+    <message>
+        <source>That file is not a disc image this port recognises.
+It reads .iso and .gcm (a plain disc image, NKit-processed or not), .ciso and .gcz. It names .rvz and .wia and says to convert them; anything else has no header it knows.</source>
+        <translation>Diese Datei ist kein Disc-Image, das dieser Port erkennt.
+Er liest .iso und .gcm (ein einfaches Disc-Image, mit NKit bearbeitet oder nicht), .ciso und .gcz. Bei .rvz und .wia sagt er, dass sie umgewandelt werden müssen; alles andere hat keinen Header, den er kennt.</translation>
+    </message>
+    <message>
+        <source>That .ciso file&apos;s block size is not a sane one, so this is not a GameCube CISO.
+The PSP uses a different format with the same four-letter magic. Convert the image to a plain .iso.</source>
+        <translation>Die Blockgröße dieser .ciso-Datei ist unsinnig, also ist das kein GameCube-CISO.
+Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. Wandle das Disc-Image in ein einfaches .iso um.</translation>
+    </message>
+    <message>
+        <source>That .ciso file ends inside its header.</source>
+        <translation>Diese .ciso-Datei endet mitten in ihrem Header.</translation>
+    </message>
+    <message>
+        <source>Out of memory reading the .ciso map.</source>
+        <translation>Nicht genug Arbeitsspeicher zum Lesen der .ciso-Blocktabelle.</translation>
+    </message>
+    <message>
+        <source>That .ciso file&apos;s block map is not one byte per block, so it is not a GameCube CISO, the PSP&apos;s format uses the same magic. Convert the image to a plain .iso.</source>
+        <translation>Die Blocktabelle dieser .ciso-Datei hat nicht ein Byte pro Block, also ist das kein GameCube-CISO; das Format der PSP verwendet dieselbe Kennung. Wandle das Disc-Image in ein einfaches .iso um.</translation>
+    </message>
+    <message>
+        <source>That .ciso file does not store its first block, which holds the disc header. It is not a disc image this can read.</source>
+        <translation>Diese .ciso-Datei enthält ihren ersten Block nicht, in dem der Disc-Header steht. Das ist kein Disc-Image, das sich hiermit lesen lässt.</translation>
+    </message>
+    <message>
+        <source>That .gcz file&apos;s header does not make sense (block size or block count out of range). It is probably damaged; re-create it, or use a plain .iso.</source>
+        <translation>Der Header dieser .gcz-Datei ergibt keinen Sinn (Blockgröße oder Blockanzahl außerhalb des gültigen Bereichs). Sie ist wahrscheinlich beschädigt; erstelle sie neu oder verwende ein einfaches .iso.</translation>
+    </message>
+    <message>
+        <source>That .gcz file ends inside its block table, it is truncated.</source>
+        <translation>Diese .gcz-Datei endet mitten in ihrer Blocktabelle; sie ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>Out of memory reading the .gcz block table.</source>
+        <translation>Nicht genug Arbeitsspeicher zum Lesen der .gcz-Blocktabelle.</translation>
+    </message>
+    <message>
+        <source>Out of memory sizing the .gcz block cache.</source>
+        <translation>Nicht genug Arbeitsspeicher für den .gcz-Blockzwischenspeicher.</translation>
+    </message>
+    <message>
+        <source>That image could not be read past its own header, it is truncated or damaged.</source>
+        <translation>Dieses Disc-Image lässt sich nur bis zu seinem eigenen Header lesen; es ist unvollständig oder beschädigt.</translation>
+    </message>
+    <message>
+        <source>That image decompresses to something that is not a GameCube disc: the disc magic is missing from its header. It is either damaged or an image of something else.</source>
+        <translation>Dieses Disc-Image entpackt sich zu etwas, das keine GameCube-Disc ist: Im Header fehlt die Disc-Kennung. Es ist entweder beschädigt oder das Abbild von etwas anderem.</translation>
+    </message>
+    <message>
+        <source>That image is too short to hold a disc header.</source>
+        <translation>Dieses Disc-Image ist zu kurz für einen Disc-Header.</translation>
+    </message>
+    <message>
+        <source>That image&apos;s file table is not a sane size, so it is damaged or is not a GameCube disc.</source>
+        <translation>Das Dateiverzeichnis dieses Disc-Images hat eine unsinnige Größe; es ist beschädigt oder keine GameCube-Disc.</translation>
+    </message>
+    <message>
+        <source>Out of memory reading that image&apos;s file table.</source>
+        <translation>Nicht genug Arbeitsspeicher zum Lesen des Dateiverzeichnisses.</translation>
+    </message>
+    <message>
+        <source>That image ends inside its file table: it is truncated. A part-downloaded image looks exactly like this.</source>
+        <translation>Dieses Disc-Image endet mitten in seinem Dateiverzeichnis: Es ist unvollständig. Genau so sieht ein nur teilweise heruntergeladenes Disc-Image aus.</translation>
+    </message>
+    <message>
+        <source>That image&apos;s file table claims more entries than it contains. It is damaged.</source>
+        <translation>Das Dateiverzeichnis dieses Disc-Images gibt mehr Einträge an, als es enthält. Es ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>That image has a path too long to be this game&apos;s disc.</source>
+        <translation>Dieses Disc-Image enthält einen Pfad, der zu lang für die Disc dieses Spiels ist.</translation>
+    </message>
+    <message>
+        <source>That image is incomplete: %1 of its %2 are missing from its end. It is most likely an unfinished download or copy; download or copy it again.</source>
+        <translation>Dieses Disc-Image ist unvollständig: Von seinen %2 fehlen am Ende %1. Wahrscheinlich ist ein Download oder eine Kopie nicht fertig geworden; lade oder kopiere es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Block %1 of that .gcz file does not match its checksum: the image is damaged.</source>
+        <translation>Block %1 dieser .gcz-Datei passt nicht zu seiner Prüfsumme: Das Disc-Image ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Block %1 of that .gcz file cannot be read or decoded: the image is damaged or truncated.</source>
+        <translation>Block %1 dieser .gcz-Datei lässt sich nicht lesen oder entpacken: Das Disc-Image ist beschädigt oder unvollständig.</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 Byte</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>This stopped the copy of %1.</source>
+        <translation>Daran ist das Kopieren von %1 gescheitert.</translation>
+    </message>
+    <message>
+        <source>The file %1 does not lie within the disc: it ends at byte %2, and the disc has %3 bytes.</source>
+        <translation>Die Datei %1 liegt nicht innerhalb der Disc: Sie endet bei Byte %2, die Disc hat aber nur %3 Bytes.</translation>
+    </message>
+    <message>
+        <source>The hashes could not be computed.</source>
+        <translation>Die Prüfwerte ließen sich nicht berechnen.</translation>
+    </message>
+    <message>
+        <source>The image could not be read beyond byte %1 of the disc.</source>
+        <translation>Das Disc-Image ließ sich nur bis Byte %1 der Disc lesen.</translation>
+    </message>
+    <message>
+        <source>This image is NKit-processed: its padding is not the disc&apos;s, so these hashes cannot match a dump database&apos;s.</source>
+        <translation>Dieses Disc-Image wurde mit NKit bearbeitet: Seine Füllbytes sind nicht die der Disc, daher können diese Prüfwerte nicht mit denen einer Dump-Datenbank übereinstimmen.</translation>
+    </message>
+    <message>
+        <source>This image is trimmed, shorter than a full disc, so these hashes cannot match a dump database&apos;s.</source>
+        <translation>Dieses Disc-Image ist gekürzt, also kürzer als eine vollständige Disc; daher können diese Prüfwerte nicht mit denen einer Dump-Datenbank übereinstimmen.</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -738,6 +890,42 @@ des Elements gilt.</translation>
     <message>
         <source>The game has no name for that button. Try another.</source>
         <translation>Für diese Taste kennt das Spiel keinen Namen. Nimm eine andere.</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Reading the whole disc…</source>
+        <translation>Die ganze Disc wird gelesen…</translation>
+    </message>
+    <message>
+        <source>Reading the whole disc… %1 of %2 MB</source>
+        <translation>Die ganze Disc wird gelesen… %1 von %2 MB</translation>
+    </message>
+    <message>
+        <source>The verification was cancelled. Nothing was changed.</source>
+        <translation>Die Prüfung wurde abgebrochen. Nichts wurde verändert.</translation>
+    </message>
+    <message>
+        <source>✓ The disc is intact: every byte could be read and every checksum matched.</source>
+        <translation>✓ Die Disc ist intakt: Jedes Byte ließ sich lesen, und jede Prüfsumme stimmt.</translation>
+    </message>
+    <message>
+        <source>Verify…</source>
+        <translation>Prüfen…</translation>
+    </message>
+    <message>
+        <source>Read the whole disc, check it, and show its CRC32, MD5 and SHA-1 to compare with a list of good dumps.</source>
+        <translation>Die ganze Disc lesen, prüfen und ihre CRC32-, MD5- und SHA-1-Werte zeigen, zum Vergleich mit einer Liste guter Dumps.</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine normale Datei</translation>
+    </message>
+    <message>
+        <source>larger than 16 MiB, too large to be a settings file</source>
+        <translation>größer als 16 MiB, zu groß für eine Einstellungsdatei</translation>
     </message>
 </context>
 <context>

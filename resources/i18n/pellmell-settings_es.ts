@@ -78,6 +78,158 @@
         <source>The unfinished copy could not be removed completely; what is left of it is in %1.</source>
         <translation>No se pudo eliminar del todo la copia sin terminar; lo que queda de ella está en %1.</translation>
     </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>No hay memoria suficiente.</translation>
+    </message>
+    <message>
+        <source>That file could not be opened:
+  %1
+Check the path and that the file is readable.</source>
+        <translation>No se pudo abrir ese archivo:
+  %1
+Comprueba la ruta y que el archivo se pueda leer.</translation>
+    </message>
+    <message>
+        <source>That file is too small to be a disc image.</source>
+        <translation>Ese archivo es demasiado pequeño para ser una imagen de disco.</translation>
+    </message>
+    <message>
+        <source>That is a .%1 disc image, which this port cannot read.
+RVZ and WIA store the disc re-encoded, zstd, LZMA and bzip2 blocks, with the layout rebuilt around the partitions; which is a much larger reader than the three formats here put together.
+Convert it to a plain .iso first. In Dolphin: right-click the game, Convert File Format..., and set Format to ISO.</source>
+        <translation>Es una imagen de disco .%1, que este port no puede leer.
+RVZ y WIA guardan el disco recodificado, en bloques zstd, LZMA y bzip2, con la estructura reconstruida alrededor de las particiones; leerlo exigiría mucho más que los tres formatos de aquí juntos.
+Conviértela antes a un .iso normal. En Dolphin: clic derecho en el juego, «Convertir formato de archivo...», y elige ISO como formato.</translation>
+    </message>
+    <message>
+        <source>That is a Wii disc image. Pellmell Derby is a GameCube game, the disc this needs has a code beginning GZ8.</source>
+        <translation>Es una imagen de disco de Wii. Pellmell Derby es un juego de GameCube; el disco que necesita tiene un código que empieza por GZ8.</translation>
+    </message>
+    <message>
+        <source>That file is not a disc image this port recognises.
+It reads .iso and .gcm (a plain disc image, NKit-processed or not), .ciso and .gcz. It names .rvz and .wia and says to convert them; anything else has no header it knows.</source>
+        <translation>Ese archivo no es una imagen de disco que este port reconozca.
+Lee .iso y .gcm (una imagen de disco normal, procesada con NKit o no), .ciso y .gcz. Reconoce .rvz y .wia e indica que hay que convertirlas; cualquier otro archivo no tiene una cabecera que conozca.</translation>
+    </message>
+    <message>
+        <source>That .ciso file&apos;s block size is not a sane one, so this is not a GameCube CISO.
+The PSP uses a different format with the same four-letter magic. Convert the image to a plain .iso.</source>
+        <translation>El tamaño de bloque de ese archivo .ciso no es razonable, así que no es un CISO de GameCube.
+La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen a un .iso normal.</translation>
+    </message>
+    <message>
+        <source>That .ciso file ends inside its header.</source>
+        <translation>Ese archivo .ciso termina dentro de su cabecera.</translation>
+    </message>
+    <message>
+        <source>Out of memory reading the .ciso map.</source>
+        <translation>No hay memoria suficiente para leer el mapa del .ciso.</translation>
+    </message>
+    <message>
+        <source>That .ciso file&apos;s block map is not one byte per block, so it is not a GameCube CISO, the PSP&apos;s format uses the same magic. Convert the image to a plain .iso.</source>
+        <translation>El mapa de bloques de ese archivo .ciso no tiene un byte por bloque, así que no es un CISO de GameCube; el formato de la PSP usa la misma firma. Convierte la imagen a un .iso normal.</translation>
+    </message>
+    <message>
+        <source>That .ciso file does not store its first block, which holds the disc header. It is not a disc image this can read.</source>
+        <translation>Ese archivo .ciso no guarda su primer bloque, que contiene la cabecera del disco. No es una imagen de disco que se pueda leer aquí.</translation>
+    </message>
+    <message>
+        <source>That .gcz file&apos;s header does not make sense (block size or block count out of range). It is probably damaged; re-create it, or use a plain .iso.</source>
+        <translation>La cabecera de ese archivo .gcz no tiene sentido (tamaño o número de bloques fuera de rango). Probablemente está dañado; vuelve a crearlo o usa un .iso normal.</translation>
+    </message>
+    <message>
+        <source>That .gcz file ends inside its block table, it is truncated.</source>
+        <translation>Ese archivo .gcz termina dentro de su tabla de bloques: está truncado.</translation>
+    </message>
+    <message>
+        <source>Out of memory reading the .gcz block table.</source>
+        <translation>No hay memoria suficiente para leer la tabla de bloques del .gcz.</translation>
+    </message>
+    <message>
+        <source>Out of memory sizing the .gcz block cache.</source>
+        <translation>No hay memoria suficiente para la caché de bloques del .gcz.</translation>
+    </message>
+    <message>
+        <source>That image could not be read past its own header, it is truncated or damaged.</source>
+        <translation>Esa imagen no se pudo leer más allá de su propia cabecera: está truncada o dañada.</translation>
+    </message>
+    <message>
+        <source>That image decompresses to something that is not a GameCube disc: the disc magic is missing from its header. It is either damaged or an image of something else.</source>
+        <translation>Esa imagen se descomprime en algo que no es un disco de GameCube: falta la firma del disco en su cabecera. O está dañada o es la imagen de otra cosa.</translation>
+    </message>
+    <message>
+        <source>That image is too short to hold a disc header.</source>
+        <translation>Esa imagen es demasiado corta para contener la cabecera de un disco.</translation>
+    </message>
+    <message>
+        <source>That image&apos;s file table is not a sane size, so it is damaged or is not a GameCube disc.</source>
+        <translation>La tabla de archivos de esa imagen no tiene un tamaño razonable: está dañada o no es un disco de GameCube.</translation>
+    </message>
+    <message>
+        <source>Out of memory reading that image&apos;s file table.</source>
+        <translation>No hay memoria suficiente para leer la tabla de archivos de esa imagen.</translation>
+    </message>
+    <message>
+        <source>That image ends inside its file table: it is truncated. A part-downloaded image looks exactly like this.</source>
+        <translation>Esa imagen termina dentro de su tabla de archivos: está truncada. Una imagen descargada a medias se ve exactamente así.</translation>
+    </message>
+    <message>
+        <source>That image&apos;s file table claims more entries than it contains. It is damaged.</source>
+        <translation>La tabla de archivos de esa imagen declara más entradas de las que contiene. Está dañada.</translation>
+    </message>
+    <message>
+        <source>That image has a path too long to be this game&apos;s disc.</source>
+        <translation>Esa imagen tiene una ruta demasiado larga para ser el disco de este juego.</translation>
+    </message>
+    <message>
+        <source>That image is incomplete: %1 of its %2 are missing from its end. It is most likely an unfinished download or copy; download or copy it again.</source>
+        <translation>Esa imagen está incompleta: le faltan al final %1 de sus %2. Lo más probable es que una descarga o una copia no terminara; vuelve a descargarla o copiarla.</translation>
+    </message>
+    <message>
+        <source>Block %1 of that .gcz file does not match its checksum: the image is damaged.</source>
+        <translation>El bloque %1 de ese archivo .gcz no coincide con su suma de comprobación: la imagen está dañada.</translation>
+    </message>
+    <message>
+        <source>Block %1 of that .gcz file cannot be read or decoded: the image is damaged or truncated.</source>
+        <translation>El bloque %1 de ese archivo .gcz no se puede leer ni descomprimir: la imagen está dañada o truncada.</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 byte</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>This stopped the copy of %1.</source>
+        <translation>Esto detuvo la copia de %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 does not lie within the disc: it ends at byte %2, and the disc has %3 bytes.</source>
+        <translation>El archivo %1 no está dentro del disco: termina en el byte %2 y el disco tiene %3 bytes.</translation>
+    </message>
+    <message>
+        <source>The hashes could not be computed.</source>
+        <translation>No se pudieron calcular los hashes.</translation>
+    </message>
+    <message>
+        <source>The image could not be read beyond byte %1 of the disc.</source>
+        <translation>La imagen no se pudo leer más allá del byte %1 del disco.</translation>
+    </message>
+    <message>
+        <source>This image is NKit-processed: its padding is not the disc&apos;s, so these hashes cannot match a dump database&apos;s.</source>
+        <translation>Esta imagen está procesada con NKit: su relleno no es el del disco, así que estos hashes no pueden coincidir con los de una base de datos de volcados.</translation>
+    </message>
+    <message>
+        <source>This image is trimmed, shorter than a full disc, so these hashes cannot match a dump database&apos;s.</source>
+        <translation>Esta imagen está recortada, es más corta que un disco completo, así que estos hashes no pueden coincidir con los de una base de datos de volcados.</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -736,6 +888,42 @@ una fila que nombre una se ignora al guardar: manda el valor del control.</trans
     <message>
         <source>The game has no name for that button. Try another.</source>
         <translation>El juego no tiene nombre para ese botón. Prueba con otro.</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>Reading the whole disc…</source>
+        <translation>Leyendo el disco entero…</translation>
+    </message>
+    <message>
+        <source>Reading the whole disc… %1 of %2 MB</source>
+        <translation>Leyendo el disco entero… %1 de %2 MB</translation>
+    </message>
+    <message>
+        <source>The verification was cancelled. Nothing was changed.</source>
+        <translation>Se canceló la verificación. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>✓ The disc is intact: every byte could be read and every checksum matched.</source>
+        <translation>✓ El disco está intacto: se pudo leer cada byte y todas las sumas de comprobación coinciden.</translation>
+    </message>
+    <message>
+        <source>Verify…</source>
+        <translation>Verificar…</translation>
+    </message>
+    <message>
+        <source>Read the whole disc, check it, and show its CRC32, MD5 and SHA-1 to compare with a list of good dumps.</source>
+        <translation>Lee el disco entero, lo comprueba y muestra su CRC32, MD5 y SHA-1 para compararlos con una lista de volcados buenos.</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>larger than 16 MiB, too large to be a settings file</source>
+        <translation>mayor de 16 MiB, demasiado grande para ser un archivo de ajustes</translation>
     </message>
 </context>
 <context>

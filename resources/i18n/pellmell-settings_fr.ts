@@ -78,6 +78,158 @@
         <source>The unfinished copy could not be removed completely; what is left of it is in %1.</source>
         <translation>La copie inachevée n&apos;a pas pu être entièrement supprimée&#xa0;; ce qu&apos;il en reste se trouve dans %1.</translation>
     </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>That file could not be opened:
+  %1
+Check the path and that the file is readable.</source>
+        <translation>Impossible d&apos;ouvrir ce fichier :
+  %1
+Vérifiez le chemin et que le fichier est lisible.</translation>
+    </message>
+    <message>
+        <source>That file is too small to be a disc image.</source>
+        <translation>Ce fichier est trop petit pour être une image disque.</translation>
+    </message>
+    <message>
+        <source>That is a .%1 disc image, which this port cannot read.
+RVZ and WIA store the disc re-encoded, zstd, LZMA and bzip2 blocks, with the layout rebuilt around the partitions; which is a much larger reader than the three formats here put together.
+Convert it to a plain .iso first. In Dolphin: right-click the game, Convert File Format..., and set Format to ISO.</source>
+        <translation>C&apos;est une image disque .%1, que ce portage ne sait pas lire.
+RVZ et WIA stockent le disque réencodé, en blocs zstd, LZMA et bzip2, avec une structure reconstruite autour des partitions ; il faudrait pour cela un lecteur bien plus gros que les trois formats d&apos;ici réunis.
+Convertissez-la d&apos;abord en simple .iso. Dans Dolphin : clic droit sur le jeu, « Convertir le format du fichier... », et choisissez ISO comme format.</translation>
+    </message>
+    <message>
+        <source>That is a Wii disc image. Pellmell Derby is a GameCube game, the disc this needs has a code beginning GZ8.</source>
+        <translation>C&apos;est une image disque Wii. Pellmell Derby est un jeu GameCube ; le disque qu&apos;il lui faut a un code qui commence par GZ8.</translation>
+    </message>
+    <message>
+        <source>That file is not a disc image this port recognises.
+It reads .iso and .gcm (a plain disc image, NKit-processed or not), .ciso and .gcz. It names .rvz and .wia and says to convert them; anything else has no header it knows.</source>
+        <translation>Ce fichier n&apos;est pas une image disque que ce portage reconnaît.
+Il lit .iso et .gcm (une image disque simple, traitée par NKit ou non), .ciso et .gcz. Il reconnaît .rvz et .wia et indique qu&apos;il faut les convertir ; tout le reste n&apos;a pas d&apos;en-tête qu&apos;il connaisse.</translation>
+    </message>
+    <message>
+        <source>That .ciso file&apos;s block size is not a sane one, so this is not a GameCube CISO.
+The PSP uses a different format with the same four-letter magic. Convert the image to a plain .iso.</source>
+        <translation>La taille de bloc de ce fichier .ciso n&apos;est pas plausible : ce n&apos;est donc pas un CISO GameCube.
+La PSP utilise un autre format avec la même signature de quatre lettres. Convertissez l&apos;image en simple .iso.</translation>
+    </message>
+    <message>
+        <source>That .ciso file ends inside its header.</source>
+        <translation>Ce fichier .ciso se termine au milieu de son en-tête.</translation>
+    </message>
+    <message>
+        <source>Out of memory reading the .ciso map.</source>
+        <translation>Mémoire insuffisante pour lire la table du .ciso.</translation>
+    </message>
+    <message>
+        <source>That .ciso file&apos;s block map is not one byte per block, so it is not a GameCube CISO, the PSP&apos;s format uses the same magic. Convert the image to a plain .iso.</source>
+        <translation>La table de blocs de ce fichier .ciso n&apos;a pas un octet par bloc : ce n&apos;est donc pas un CISO GameCube, le format de la PSP utilise la même signature. Convertissez l&apos;image en simple .iso.</translation>
+    </message>
+    <message>
+        <source>That .ciso file does not store its first block, which holds the disc header. It is not a disc image this can read.</source>
+        <translation>Ce fichier .ciso ne contient pas son premier bloc, qui porte l&apos;en-tête du disque. Ce n&apos;est pas une image disque lisible ici.</translation>
+    </message>
+    <message>
+        <source>That .gcz file&apos;s header does not make sense (block size or block count out of range). It is probably damaged; re-create it, or use a plain .iso.</source>
+        <translation>L&apos;en-tête de ce fichier .gcz n&apos;a pas de sens (taille ou nombre de blocs hors limites). Il est probablement endommagé ; recréez-le, ou utilisez un simple .iso.</translation>
+    </message>
+    <message>
+        <source>That .gcz file ends inside its block table, it is truncated.</source>
+        <translation>Ce fichier .gcz se termine au milieu de sa table de blocs : il est tronqué.</translation>
+    </message>
+    <message>
+        <source>Out of memory reading the .gcz block table.</source>
+        <translation>Mémoire insuffisante pour lire la table de blocs du .gcz.</translation>
+    </message>
+    <message>
+        <source>Out of memory sizing the .gcz block cache.</source>
+        <translation>Mémoire insuffisante pour le cache de blocs du .gcz.</translation>
+    </message>
+    <message>
+        <source>That image could not be read past its own header, it is truncated or damaged.</source>
+        <translation>Cette image n&apos;a pas pu être lue au-delà de son propre en-tête : elle est tronquée ou endommagée.</translation>
+    </message>
+    <message>
+        <source>That image decompresses to something that is not a GameCube disc: the disc magic is missing from its header. It is either damaged or an image of something else.</source>
+        <translation>Cette image se décompresse en autre chose qu&apos;un disque GameCube : la signature du disque manque dans son en-tête. Elle est soit endommagée, soit l&apos;image d&apos;autre chose.</translation>
+    </message>
+    <message>
+        <source>That image is too short to hold a disc header.</source>
+        <translation>Cette image est trop courte pour contenir un en-tête de disque.</translation>
+    </message>
+    <message>
+        <source>That image&apos;s file table is not a sane size, so it is damaged or is not a GameCube disc.</source>
+        <translation>La table des fichiers de cette image n&apos;a pas une taille plausible : elle est endommagée ou ce n&apos;est pas un disque GameCube.</translation>
+    </message>
+    <message>
+        <source>Out of memory reading that image&apos;s file table.</source>
+        <translation>Mémoire insuffisante pour lire la table des fichiers de cette image.</translation>
+    </message>
+    <message>
+        <source>That image ends inside its file table: it is truncated. A part-downloaded image looks exactly like this.</source>
+        <translation>Cette image se termine au milieu de sa table des fichiers : elle est tronquée. Une image téléchargée à moitié ressemble exactement à cela.</translation>
+    </message>
+    <message>
+        <source>That image&apos;s file table claims more entries than it contains. It is damaged.</source>
+        <translation>La table des fichiers de cette image annonce plus d&apos;entrées qu&apos;elle n&apos;en contient. Elle est endommagée.</translation>
+    </message>
+    <message>
+        <source>That image has a path too long to be this game&apos;s disc.</source>
+        <translation>Cette image contient un chemin trop long pour être le disque de ce jeu.</translation>
+    </message>
+    <message>
+        <source>That image is incomplete: %1 of its %2 are missing from its end. It is most likely an unfinished download or copy; download or copy it again.</source>
+        <translation>Cette image est incomplète : il manque %1 sur ses %2, à la fin. C&apos;est sans doute un téléchargement ou une copie inachevés ; téléchargez-la ou copiez-la à nouveau.</translation>
+    </message>
+    <message>
+        <source>Block %1 of that .gcz file does not match its checksum: the image is damaged.</source>
+        <translation>Le bloc %1 de ce fichier .gcz ne correspond pas à sa somme de contrôle : l&apos;image est endommagée.</translation>
+    </message>
+    <message>
+        <source>Block %1 of that .gcz file cannot be read or decoded: the image is damaged or truncated.</source>
+        <translation>Le bloc %1 de ce fichier .gcz ne peut être ni lu ni décompressé : l&apos;image est endommagée ou tronquée.</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 octet</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>This stopped the copy of %1.</source>
+        <translation>Cela a interrompu la copie de %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 does not lie within the disc: it ends at byte %2, and the disc has %3 bytes.</source>
+        <translation>Le fichier %1 ne se trouve pas dans le disque : il se termine à l&apos;octet %2, et le disque compte %3 octets.</translation>
+    </message>
+    <message>
+        <source>The hashes could not be computed.</source>
+        <translation>Les empreintes n&apos;ont pas pu être calculées.</translation>
+    </message>
+    <message>
+        <source>The image could not be read beyond byte %1 of the disc.</source>
+        <translation>L&apos;image n&apos;a pas pu être lue au-delà de l&apos;octet %1 du disque.</translation>
+    </message>
+    <message>
+        <source>This image is NKit-processed: its padding is not the disc&apos;s, so these hashes cannot match a dump database&apos;s.</source>
+        <translation>Cette image a été traitée par NKit : son remplissage n&apos;est pas celui du disque, ces empreintes ne peuvent donc pas correspondre à celles d&apos;une base de données de dumps.</translation>
+    </message>
+    <message>
+        <source>This image is trimmed, shorter than a full disc, so these hashes cannot match a dump database&apos;s.</source>
+        <translation>Cette image est réduite, plus courte qu&apos;un disque complet : ces empreintes ne peuvent donc pas correspondre à celles d&apos;une base de données de dumps.</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -736,6 +888,42 @@ du contrôle l&apos;emporte.</translation>
     <message>
         <source>The game has no name for that button. Try another.</source>
         <translation>Le jeu n'a pas de nom pour ce bouton. Essayez-en un autre.</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Reading the whole disc…</source>
+        <translation>Lecture du disque entier…</translation>
+    </message>
+    <message>
+        <source>Reading the whole disc… %1 of %2 MB</source>
+        <translation>Lecture du disque entier… %1 sur %2 Mo</translation>
+    </message>
+    <message>
+        <source>The verification was cancelled. Nothing was changed.</source>
+        <translation>La vérification a été annulée. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>✓ The disc is intact: every byte could be read and every checksum matched.</source>
+        <translation>✓ Le disque est intact : chaque octet a pu être lu et chaque somme de contrôle correspond.</translation>
+    </message>
+    <message>
+        <source>Verify…</source>
+        <translation>Vérifier…</translation>
+    </message>
+    <message>
+        <source>Read the whole disc, check it, and show its CRC32, MD5 and SHA-1 to compare with a list of good dumps.</source>
+        <translation>Lit le disque entier, le vérifie et affiche ses CRC32, MD5 et SHA-1, à comparer avec une liste de bons dumps.</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>larger than 16 MiB, too large to be a settings file</source>
+        <translation>plus de 16 Mio, trop gros pour être un fichier de réglages</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,8 @@ CommandLine parseCommandLine(const QStringList &args)
         } else if (a == QLatin1String("--extract") && has(i, 2)) {
             cl.extractImage = args.at(++i);
             cl.extractDir = args.at(++i);
+        } else if (a == QLatin1String("--verify") && has(i, 1)) {
+            cl.verifyImage = args.at(++i);
         } else if (a == QLatin1String("--selftest-extract") && has(i, 1)) {
             cl.selftestExtractImage = args.at(++i);
         } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
@@ -82,6 +84,8 @@ Mode chooseMode(const CommandLine &cl)
         return Mode::Inspect;
     if (!cl.extractImage.isEmpty() || !cl.extractDir.isEmpty())
         return Mode::Extract;
+    if (!cl.verifyImage.isEmpty())
+        return Mode::Verify;
     if (!cl.selftestExtractImage.isEmpty())
         return Mode::SelftestExtract;
     if (cl.paths)
@@ -99,7 +103,7 @@ void usage()
 {
     out() << "usage: pellmell-settings [pellmell.ini] [--paths] [--selftest] [--version]\n"
              "                         [--inspect image] [--extract image dir]\n"
-             "                         [--selftest-extract image]\n"
+             "                         [--verify image] [--selftest-extract image]\n"
              "                         [--lang xx] [--langs]\n"
              "                         [--screenshot out.png [--screenshot-tab N[.N]]\n"
              "                                              [--screenshot-size WxH]\n"

@@ -27,6 +27,7 @@ struct CommandLine
     QString inspectImage;
     QString extractImage;
     QString extractDir;
+    QString verifyImage;
     QString selftestExtractImage;
 };
 
@@ -34,6 +35,7 @@ enum class Mode {
     Langs,
     Inspect,
     Extract,
+    Verify,
     SelftestExtract,
     Paths,
     StressResize,

@@ -90,6 +90,20 @@ private:
     struct sigaction m_oldTerm = {};
 };
 
+// Prints one line each time the tens digit changes; -1 / 10 is 0, so the
+// first line is the first value of 10 or more.
+DiscImage::Progress tensOfPercent(int &last)
+{
+    return [&last](qint64 done, qint64 total) {
+        const int percent = total > 0 ? int(done * 100 / total) : 0;
+        if (percent / 10 != last / 10) {
+            out() << percent << "%\n";
+            out().flush();
+        }
+        last = percent;
+    };
+}
+
 } // namespace
 
 int extractImage(const QString &image, const QString &dir)
@@ -99,16 +113,7 @@ int extractImage(const QString &image, const QString &dir)
     interruptSignal = 0;
     const InterruptGuard guard;
     int last = -1;
-    // One line each time the tens digit changes; -1 / 10 is 0, so the first
-    // line is the first value of 10 or more.
-    const DiscImage::Progress progress = [&last](qint64 done, qint64 total) {
-        const int percent = total > 0 ? int(done * 100 / total) : 0;
-        if (percent / 10 != last / 10) {
-            out() << percent << "%\n";
-            out().flush();
-        }
-        last = percent;
-    };
+    const DiscImage::Progress progress = tensOfPercent(last);
     QString error;
     const DiscImage::ExtractResult result = DiscImage::extract(image, dir, progress, interrupted, &error);
     if (result == DiscImage::Done) {
@@ -123,4 +128,42 @@ int extractImage(const QString &image, const QString &dir)
     }
     out().flush();
     return result == DiscImage::Done ? 0 : 1;
+}
+
+int verifyImage(const QString &image)
+{
+    interrupted = false;
+    interruptSignal = 0;
+    const InterruptGuard guard;
+    int last = -1;
+    DiscImage::Verification found;
+    const DiscImage::ExtractResult result =
+        DiscImage::verify(image, tensOfPercent(last), interrupted, &found);
+    out() << "image:   " << shownSafely(QDir::toNativeSeparators(image)) << '\n';
+    if (result == DiscImage::Cancelled) {
+        out() << "cancelled: interrupted by " << (interruptSignal == SIGTERM ? "SIGTERM" : "SIGINT") << '\n';
+        out().flush();
+        return 1;
+    }
+    if (!found.gameId.isEmpty()) {
+        out() << "disc:    " << shownSafely(found.gameId) << "  " << shownSafely(found.title) << '\n';
+        out() << "format:  " << found.format << (found.nkit ? " (NKit)" : "") << '\n';
+        out() << "size:    " << found.size << " bytes\n";
+    }
+    if (!found.md5.isEmpty()) {
+        out() << "CRC32:   " << found.crc32 << '\n';
+        out() << "MD5:     " << found.md5 << '\n';
+        out() << "SHA-1:   " << found.sha1 << '\n';
+        const DiscImage::Message note = DiscImage::hashNote(found);
+        if (!note.isEmpty())
+            out() << "note:    " << note.english() << '\n';
+    }
+    if (found.intact)
+        out() << "intact";
+    else
+        out() << (result == DiscImage::Failed ? "FAILED: " : "DAMAGED: ")
+              << shownSafely(found.problem.english(), true);
+    out() << '\n';
+    out().flush();
+    return found.intact ? 0 : 1;
 }

@@ -11,4 +11,8 @@ int inspectImage(const QString &image);
 // its progress in steps of ten per cent. Returns 0 when extracted, 1 when not.
 int extractImage(const QString &image, const QString &dir);
 
+// "--verify image": reads the whole disc through its container, checks it and
+// prints its CRC32, MD5 and SHA-1. Returns 0 when intact, 1 when not.
+int verifyImage(const QString &image);
+
 #endif

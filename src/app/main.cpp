@@ -77,6 +77,8 @@ int main(int argc, char *argv[])
         return inspectImage(cl.inspectImage);
     case Mode::Extract:
         return extractImage(cl.extractImage, cl.extractDir);
+    case Mode::Verify:
+        return verifyImage(cl.verifyImage);
     case Mode::SelftestExtract:
         return selftestExtract(cl.selftestExtractImage);
     default:

@@ -79,7 +79,7 @@ constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
 
 // Opens without following the path into a FIFO's or a device's wait, and
 // takes only a regular file. Returns the descriptor, or -1 with *why set.
-int openRegular(const QString &path, QString *why)
+int openRegular(const QString &path, QString *why, IniFile::LoadFailure *failure)
 {
     const QByteArray name = QFile::encodeName(path);
     // Non-blocking, so that a FIFO without a writer cannot hold the open.
@@ -92,11 +92,13 @@ int openRegular(const QString &path, QString *why)
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         *why = QStringLiteral("not a regular file");
+        *failure = IniFile::LoadFailure::NotRegular;
         return -1;
     }
     if (st.st_size > MaxFileSize) {
         ::close(fd);
         *why = QStringLiteral("larger than 16 MiB, too large to be a settings file");
+        *failure = IniFile::LoadFailure::TooLarge;
         return -1;
     }
     const int flags = ::fcntl(fd, F_GETFL);
@@ -213,10 +215,13 @@ void IniFile::parse(const QByteArray &bytes)
     }
 }
 
-bool IniFile::load(const QString &path, QString *error)
+bool IniFile::load(const QString &path, QString *error, LoadFailure *failure)
 {
     QString why;
-    const int fd = openRegular(path, &why);
+    LoadFailure kind = LoadFailure::System;
+    if (failure)
+        *failure = LoadFailure::None;
+    const int fd = openRegular(path, &why, &kind);
     if (fd >= 0) {
         QFile file;
         if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -228,9 +233,9 @@ bool IniFile::load(const QString &path, QString *error)
                 parse(bytes);
                 return true;
             }
-            why = file.error() == QFileDevice::NoError
-                ? QStringLiteral("larger than 16 MiB, too large to be a settings file")
-                : file.errorString();
+            const bool tooLarge = file.error() == QFileDevice::NoError;
+            why = tooLarge ? QStringLiteral("larger than 16 MiB, too large to be a settings file") : file.errorString();
+            kind = tooLarge ? LoadFailure::TooLarge : LoadFailure::System;
         } else {
             ::close(fd);
             why = file.errorString();
@@ -238,6 +243,8 @@ bool IniFile::load(const QString &path, QString *error)
     }
     if (error)
         *error = QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), why);
+    if (failure)
+        *failure = kind;
     return false;
 }
 

@@ -38,7 +38,11 @@ public:
     QList<Line> lines;
 
     void parse(const QByteArray &bytes);
-    bool load(const QString &path, QString *error);
+    // Why a load failed, beside the English message: the system's own error
+    // (its text stays as the system gives it), or one of this class's reasons,
+    // which the window shows in its own language.
+    enum class LoadFailure { None, System, NotRegular, TooLarge };
+    bool load(const QString &path, QString *error, LoadFailure *failure = nullptr);
     bool save(const QString &path, QString *error) const;
     QByteArray render() const;
     void rebuild(Line &line) const;

@@ -8,11 +8,12 @@
 
 #include "disc.h"
 
-#include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/types.h>
+
+#include <libdeflate.h>
 
 #define KIND_PLAIN 0u
 #define KIND_CISO 1u
@@ -57,6 +58,7 @@ struct PortDisc {
     int32_t *ciso_map;
     uint32_t ciso_blocks;
     uint64_t *gcz_offsets;
+    uint32_t *gcz_sums;
     unsigned char *gcz_page_read;
     uint32_t gcz_blocks;
     uint64_t gcz_data_start;
@@ -68,6 +70,12 @@ struct PortDisc {
     uint32_t *cache_stamp;
     uint32_t cache_slots;
     uint32_t cache_clock;
+    uint64_t file_size;
+    uint64_t gcz_disc_size;
+    int check_blocks;
+    /* Why the last read came back short, for port_disc_read_failure. */
+    PortDiscMessageId read_failure;
+    uint64_t failed_block;
 };
 
 static const unsigned char gamecube_magic[4] = { 0xC2, 0x33, 0x9F, 0x3D };
@@ -78,16 +86,150 @@ static const char nkit_notice[] =
     "[port] disc: NKit-processed image, the disc's padding was removed and rebuilt.\n"
     "[port] disc: the filesystem is complete, so it is read as an ordinary image.\n";
 
-/* The one way a message reaches the caller: formatted, cut to fit, terminated. */
-static void put_message(char *err, size_t errSize, const char *format, ...)
+/* Every message the reader can give, by identity: the English text with its
+   arguments in printf form. The order follows PortDiscMessageId. */
+static const char *const message_formats[PORT_DISC_MSG_COUNT] = {
+    /* PORT_DISC_MSG_NONE */ "",
+    /* PORT_DISC_MSG_OUT_OF_MEMORY */ "Out of memory.",
+    /* PORT_DISC_MSG_CANNOT_OPEN */
+    "That file could not be opened:\n\n  %s\n\nCheck the path and that the file is readable.",
+    /* PORT_DISC_MSG_TOO_SMALL */ "That file is too small to be a disc image.",
+    /* PORT_DISC_MSG_RVZ_WIA */
+    "That is a .%s disc image, which this port cannot read.\n\n"
+    "RVZ and WIA store the disc re-encoded, zstd, LZMA and bzip2 blocks, with the\n"
+    "layout rebuilt around the partitions; which is a much larger reader than the\n"
+    "three formats here put together.\n\n"
+    "Convert it to a plain .iso first. In Dolphin: right-click the game, Convert File\n"
+    "Format..., and set Format to ISO.",
+    /* PORT_DISC_MSG_WII */
+    "That is a Wii disc image. Pellmell Derby is a GameCube game, the disc\n"
+    "this needs has a code beginning GZ8.",
+    /* PORT_DISC_MSG_NOT_AN_IMAGE */
+    "That file is not a disc image this port recognises.\n\n"
+    "It reads .iso and .gcm (a plain disc image, NKit-processed or not), .ciso and\n"
+    ".gcz. It names .rvz and .wia and says to convert them; anything else has no\n"
+    "header it knows.",
+    /* PORT_DISC_MSG_CISO_BLOCK_SIZE */
+    "That .ciso file's block size is not a sane one, so this is not a GameCube CISO.\n\n"
+    "The PSP uses a different format with the same four-letter magic. Convert the image\n"
+    "to a plain .iso.",
+    /* PORT_DISC_MSG_CISO_SHORT_HEADER */ "That .ciso file ends inside its header.",
+    /* PORT_DISC_MSG_CISO_MAP_MEMORY */ "Out of memory reading the .ciso map.",
+    /* PORT_DISC_MSG_CISO_MAP_BYTES */
+    "That .ciso file's block map is not one byte per block, so it is not a GameCube\n"
+    "CISO, the PSP's format uses the same magic. Convert the image to a plain .iso.",
+    /* PORT_DISC_MSG_CISO_NO_FIRST_BLOCK */
+    "That .ciso file does not store its first block, which holds the disc header.\n"
+    "It is not a disc image this can read.",
+    /* PORT_DISC_MSG_GCZ_HEADER */
+    "That .gcz file's header does not make sense (block size or block count out of\n"
+    "range). It is probably damaged; re-create it, or use a plain .iso.",
+    /* PORT_DISC_MSG_GCZ_SHORT_TABLE */ "That .gcz file ends inside its block table, it is truncated.",
+    /* PORT_DISC_MSG_GCZ_TABLE_MEMORY */ "Out of memory reading the .gcz block table.",
+    /* PORT_DISC_MSG_GCZ_CACHE_MEMORY */ "Out of memory sizing the .gcz block cache.",
+    /* PORT_DISC_MSG_CONTAINER_SHORT */
+    "That image could not be read past its own header, it is truncated or damaged.",
+    /* PORT_DISC_MSG_NOT_GAMECUBE */
+    "That image decompresses to something that is not a GameCube disc: the disc\n"
+    "magic is missing from its header. It is either damaged or an image of\n"
+    "something else.",
+    /* PORT_DISC_MSG_SHORT_HEADER */ "That image is too short to hold a disc header.",
+    /* PORT_DISC_MSG_TABLE_NOT_SANE */
+    "That image's file table is not a sane size, so it is damaged or is not a\n"
+    "GameCube disc.",
+    /* PORT_DISC_MSG_TABLE_MEMORY */ "Out of memory reading that image's file table.",
+    /* PORT_DISC_MSG_TABLE_TRUNCATED */
+    "That image ends inside its file table: it is truncated. A part-downloaded\n"
+    "image looks exactly like this.",
+    /* PORT_DISC_MSG_TABLE_TOO_MANY */
+    "That image's file table claims more entries than it contains. It is damaged.",
+    /* PORT_DISC_MSG_PATH_TOO_LONG */ "That image has a path too long to be this game's disc.",
+    /* PORT_DISC_MSG_INCOMPLETE */
+    "That image is incomplete: %s of its %s are missing from its end. It is most\n"
+    "likely an unfinished download or copy; download or copy it again.",
+    /* PORT_DISC_MSG_BLOCK_DAMAGED */
+    "Block %s of that .gcz file does not match its checksum: the image is damaged.",
+    /* PORT_DISC_MSG_BLOCK_UNREADABLE */
+    "Block %s of that .gcz file cannot be read or decoded: the image is damaged or\n"
+    "truncated.",
+};
+
+/* A size as the messages give it: bytes below a MiB, else whole MB rounded up. */
+static void size_text(char *dst, size_t size, uint64_t bytes)
 {
-    va_list args;
-    if (!err || errSize == 0)
-        return;
-    va_start(args, format);
-    if (vsnprintf(err, errSize, format, args) < 0)
-        err[0] = '\0';
-    va_end(args);
+    if (bytes == 1)
+        snprintf(dst, size, "1 byte");
+    else if (bytes < 1048576u)
+        snprintf(dst, size, "%llu bytes", (unsigned long long)bytes);
+    else
+        snprintf(dst, size, "%llu MB", (unsigned long long)((bytes + 1048575u) / 1048576u));
+}
+
+size_t port_disc_message_text(const PortDiscMessage *message, char *dst, size_t size)
+{
+    char a[32], b[32];
+    int n = 0;
+    if (!dst || size == 0)
+        return 0;
+    dst[0] = '\0';
+    if (!message || message->id <= PORT_DISC_MSG_NONE || message->id >= PORT_DISC_MSG_COUNT)
+        return 0;
+    const char *format = message_formats[message->id];
+    switch (message->id) {
+    case PORT_DISC_MSG_CANNOT_OPEN:
+    case PORT_DISC_MSG_RVZ_WIA:
+        n = snprintf(dst, size, format, message->text);
+        break;
+    case PORT_DISC_MSG_INCOMPLETE:
+        size_text(a, sizeof a, message->number[0]);
+        size_text(b, sizeof b, message->number[1]);
+        n = snprintf(dst, size, format, a, b);
+        break;
+    case PORT_DISC_MSG_BLOCK_DAMAGED:
+    case PORT_DISC_MSG_BLOCK_UNREADABLE:
+        snprintf(a, sizeof a, "%llu", (unsigned long long)message->number[0]);
+        n = snprintf(dst, size, format, a);
+        break;
+    default:
+        n = snprintf(dst, size, "%s", format);
+        break;
+    }
+    if (n < 0) {
+        dst[0] = '\0';
+        return 0;
+    }
+    return strlen(dst);
+}
+
+/* The one way a message reaches the caller: its identity and arguments into
+   why, its English text into err, cut to fit and terminated. */
+static void report(char *err, size_t errSize, PortDiscMessage *why, PortDiscMessageId id, const char *text,
+                   uint64_t n0, uint64_t n1)
+{
+    PortDiscMessage local;
+    PortDiscMessage *m = why ? why : &local;
+    memset(m, 0, sizeof *m);
+    m->id = id;
+    m->number[0] = n0;
+    m->number[1] = n1;
+    if (text) {
+        strncpy(m->text, text, sizeof m->text - 1);
+        m->text[sizeof m->text - 1] = '\0';
+    }
+    if (err && errSize > 0) {
+        /* The path of an unopenable file is given whole, not cut to the argument's room. */
+        if (id == PORT_DISC_MSG_CANNOT_OPEN && text) {
+            if (snprintf(err, errSize, message_formats[id], text) < 0)
+                err[0] = '\0';
+        } else {
+            port_disc_message_text(m, err, errSize);
+        }
+    }
+}
+
+static void clear_report(char *err, size_t errSize, PortDiscMessage *why)
+{
+    report(err, errSize, why, PORT_DISC_MSG_NONE, NULL, 0, 0);
 }
 
 static uint32_t get_le32(const unsigned char *p)
@@ -147,6 +289,7 @@ void port_disc_close(PortDisc *disc)
         fclose(disc->file);
     free(disc->ciso_map);
     free(disc->gcz_offsets);
+    free(disc->gcz_sums);
     free(disc->gcz_page_read);
     free(disc->gcz_packed);
     if (disc->cache_data) {
@@ -167,7 +310,8 @@ const char *port_disc_format(const PortDisc *disc)
     return disc->format;
 }
 
-static int ciso_open(PortDisc *disc, const unsigned char *probe, char *err, size_t errSize)
+static int ciso_open(PortDisc *disc, const unsigned char *probe, char *err, size_t errSize,
+                     PortDiscMessage *why)
 {
     unsigned char map[CISO_MAP_SIZE];
     int32_t stored = 0;
@@ -176,53 +320,46 @@ static int ciso_open(PortDisc *disc, const unsigned char *probe, char *err, size
     disc->format = "CISO";
     disc->block_size = get_le32(probe + 4);
     if (disc->block_size < CISO_MIN_BLOCK || disc->block_size > CISO_MAX_BLOCK) {
-        put_message(err, errSize, "%s",
-                    "That .ciso file's block size is not a sane one, so this is not a GameCube CISO.\n\n"
-                    "The PSP uses a different format with the same four-letter magic. Convert the image\n"
-                    "to a plain .iso.");
+        report(err, errSize, why, PORT_DISC_MSG_CISO_BLOCK_SIZE, NULL, 0, 0);
         return -1;
     }
     if (seek_to(disc->file, 8) != 0 || fread(map, 1, sizeof map, disc->file) != sizeof map) {
-        put_message(err, errSize, "%s", "That .ciso file ends inside its header.");
+        report(err, errSize, why, PORT_DISC_MSG_CISO_SHORT_HEADER, NULL, 0, 0);
         return -1;
     }
     disc->ciso_map = (int32_t *)malloc(CISO_MAP_SIZE * sizeof *disc->ciso_map);
     if (!disc->ciso_map) {
-        put_message(err, errSize, "%s", "Out of memory reading the .ciso map.");
+        report(err, errSize, why, PORT_DISC_MSG_CISO_MAP_MEMORY, NULL, 0, 0);
         return -1;
     }
     disc->ciso_blocks = CISO_MAP_SIZE;
     /* Expanded once into ordinals, so a read never has to count 1-bytes. */
     for (uint32_t i = 0; i < CISO_MAP_SIZE; ++i) {
         if (map[i] > 1) {
-            put_message(err, errSize, "%s",
-                        "That .ciso file's block map is not one byte per block, so it is not a GameCube\n"
-                        "CISO, the PSP's format uses the same magic. Convert the image to a plain .iso.");
+            report(err, errSize, why, PORT_DISC_MSG_CISO_MAP_BYTES, NULL, 0, 0);
             return -1;
         }
         disc->ciso_map[i] = map[i] ? stored++ : -1;
     }
     if (disc->ciso_map[0] < 0) {
-        put_message(err, errSize, "%s",
-                    "That .ciso file does not store its first block, which holds the disc header.\n"
-                    "It is not a disc image this can read.");
+        report(err, errSize, why, PORT_DISC_MSG_CISO_NO_FIRST_BLOCK, NULL, 0, 0);
         return -1;
     }
     return 0;
 }
 
-static int gcz_open(PortDisc *disc, const unsigned char *probe, char *err, size_t errSize)
+static int gcz_open(PortDisc *disc, const unsigned char *probe, char *err, size_t errSize,
+                    PortDiscMessage *why)
 {
     disc->kind = KIND_GCZ;
     disc->format = "GCZ";
     disc->block_size = get_le32(probe + 24);
     disc->gcz_blocks = get_le32(probe + 28);
     disc->gcz_compressed_size = get_le64(probe + 8);
+    disc->gcz_disc_size = get_le64(probe + 16);
     if (disc->block_size < GCZ_MIN_BLOCK || disc->block_size > GCZ_MAX_BLOCK
         || disc->gcz_blocks < 1 || disc->gcz_blocks > GCZ_MAX_BLOCKS) {
-        put_message(err, errSize, "%s",
-                    "That .gcz file's header does not make sense (block size or block count out of\n"
-                    "range). It is probably damaged; re-create it, or use a plain .iso.");
+        report(err, errSize, why, PORT_DISC_MSG_GCZ_HEADER, NULL, 0, 0);
         return -1;
     }
 
@@ -231,17 +368,18 @@ static int gcz_open(PortDisc *disc, const unsigned char *probe, char *err, size_
     uint64_t file_size;
     if (file_size_of(disc->file, &file_size) != 0
         || file_size < GCZ_HEADER_SIZE + (uint64_t)12 * disc->gcz_blocks) {
-        put_message(err, errSize, "%s", "That .gcz file ends inside its block table, it is truncated.");
+        report(err, errSize, why, PORT_DISC_MSG_GCZ_SHORT_TABLE, NULL, 0, 0);
         return -1;
     }
 
     size_t table = (size_t)disc->gcz_blocks * sizeof *disc->gcz_offsets;
     disc->gcz_offsets = (uint64_t *)malloc(table);
+    disc->gcz_sums = (uint32_t *)malloc((size_t)disc->gcz_blocks * sizeof *disc->gcz_sums);
     disc->gcz_page_read = (unsigned char *)calloc(disc->gcz_blocks / GCZ_TABLE_PAGE + 1, 1);
     /* Room for a block that deflate could not shrink, and then some. */
     disc->gcz_packed = (unsigned char *)malloc((size_t)disc->block_size + disc->block_size / 8 + 256);
-    if (!disc->gcz_offsets || !disc->gcz_page_read || !disc->gcz_packed) {
-        put_message(err, errSize, "%s", "Out of memory reading the .gcz block table.");
+    if (!disc->gcz_offsets || !disc->gcz_sums || !disc->gcz_page_read || !disc->gcz_packed) {
+        report(err, errSize, why, PORT_DISC_MSG_GCZ_TABLE_MEMORY, NULL, 0, 0);
         return -1;
     }
     /* Pointers, then one 4-byte checksum per block, then the data. */
@@ -259,7 +397,7 @@ static int gcz_open(PortDisc *disc, const unsigned char *probe, char *err, size_
     disc->cache_len = (uint32_t *)calloc(disc->cache_slots, sizeof *disc->cache_len);
     disc->cache_stamp = (uint32_t *)calloc(disc->cache_slots, sizeof *disc->cache_stamp);
     if (!disc->cache_data || !disc->cache_block || !disc->cache_len || !disc->cache_stamp) {
-        put_message(err, errSize, "%s", "Out of memory sizing the .gcz block cache.");
+        report(err, errSize, why, PORT_DISC_MSG_GCZ_CACHE_MEMORY, NULL, 0, 0);
         return -1;
     }
     for (uint32_t i = 0; i < disc->cache_slots; ++i)
@@ -269,20 +407,16 @@ static int gcz_open(PortDisc *disc, const unsigned char *probe, char *err, size_
 }
 
 /* A container's first disc bytes must be a GameCube header, like a plain image's. */
-static int verify_container(PortDisc *disc, char *err, size_t errSize)
+static int verify_container(PortDisc *disc, char *err, size_t errSize, PortDiscMessage *why)
 {
     unsigned char header[PROBE_BYTES];
     int64_t got = port_disc_read(disc, header, sizeof header, 0);
     if (got < (int64_t)NKIT_NEEDS) {
-        put_message(err, errSize, "%s",
-                    "That image could not be read past its own header, it is truncated or damaged.");
+        report(err, errSize, why, PORT_DISC_MSG_CONTAINER_SHORT, NULL, 0, 0);
         return -1;
     }
     if (memcmp(header + 0x1C, gamecube_magic, 4) != 0) {
-        put_message(err, errSize, "%s",
-                    "That image decompresses to something that is not a GameCube disc: the disc\n"
-                    "magic is missing from its header. It is either damaged or an image of\n"
-                    "something else.");
+        report(err, errSize, why, PORT_DISC_MSG_NOT_GAMECUBE, NULL, 0, 0);
         return -1;
     }
     if (is_nkit(header, (size_t)got))
@@ -290,41 +424,35 @@ static int verify_container(PortDisc *disc, char *err, size_t errSize)
     return 0;
 }
 
-PortDisc *port_disc_open(const char *path, char *err, size_t errSize)
+PortDisc *port_disc_open2(const char *path, char *err, size_t errSize, PortDiscMessage *why)
 {
     unsigned char probe[PROBE_BYTES];
     size_t got;
     PortDisc *disc;
 
-    put_message(err, errSize, "%s", "");
+    clear_report(err, errSize, why);
     disc = (PortDisc *)calloc(1, sizeof *disc);
     if (!disc) {
-        put_message(err, errSize, "%s", "Out of memory.");
+        report(err, errSize, why, PORT_DISC_MSG_OUT_OF_MEMORY, NULL, 0, 0);
         return NULL;
     }
+    disc->check_blocks = 1;
     disc->file = path ? fopen(path, "rb") : NULL;
     if (!disc->file) {
-        put_message(err, errSize,
-                    "That file could not be opened:\n\n  %s\n\nCheck the path and that the file is readable.",
-                    path ? path : "");
+        report(err, errSize, why, PORT_DISC_MSG_CANNOT_OPEN, path ? path : "", 0, 0);
         free(disc);
         return NULL;
     }
 
     got = fread(probe, 1, sizeof probe, disc->file);
+    if (file_size_of(disc->file, &disc->file_size) != 0)
+        disc->file_size = 0;
     if (got < 32) {
-        put_message(err, errSize, "%s", "That file is too small to be a disc image.");
+        report(err, errSize, why, PORT_DISC_MSG_TOO_SMALL, NULL, 0, 0);
         goto fail;
     }
     if ((memcmp(probe, "RVZ", 3) == 0 || memcmp(probe, "WIA", 3) == 0) && probe[3] == 0x01) {
-        put_message(err, errSize,
-                    "That is a .%s disc image, which this port cannot read.\n\n"
-                    "RVZ and WIA store the disc re-encoded, zstd, LZMA and bzip2 blocks, with the\n"
-                    "layout rebuilt around the partitions; which is a much larger reader than the\n"
-                    "three formats here put together.\n\n"
-                    "Convert it to a plain .iso first. In Dolphin: right-click the game, Convert File\n"
-                    "Format..., and set Format to ISO.",
-                    probe[0] == 'R' ? "rvz" : "wia");
+        report(err, errSize, why, PORT_DISC_MSG_RVZ_WIA, probe[0] == 'R' ? "rvz" : "wia", 0, 0);
         goto fail;
     }
     if (memcmp(probe + 0x1C, gamecube_magic, 4) == 0) {
@@ -335,26 +463,20 @@ PortDisc *port_disc_open(const char *path, char *err, size_t errSize)
         return disc;
     }
     if (memcmp(probe + 0x18, wii_magic, 4) == 0) {
-        put_message(err, errSize, "%s",
-                    "That is a Wii disc image. Pellmell Derby is a GameCube game, the disc\n"
-                    "this needs has a code beginning GZ8.");
+        report(err, errSize, why, PORT_DISC_MSG_WII, NULL, 0, 0);
         goto fail;
     }
     if (memcmp(probe, "CISO", 4) == 0) {
-        if (ciso_open(disc, probe, err, errSize) != 0 || verify_container(disc, err, errSize) != 0)
+        if (ciso_open(disc, probe, err, errSize, why) != 0 || verify_container(disc, err, errSize, why) != 0)
             goto fail;
         return disc;
     }
     if (memcmp(probe, gcz_magic, 4) == 0) {
-        if (gcz_open(disc, probe, err, errSize) != 0 || verify_container(disc, err, errSize) != 0)
+        if (gcz_open(disc, probe, err, errSize, why) != 0 || verify_container(disc, err, errSize, why) != 0)
             goto fail;
         return disc;
     }
-    put_message(err, errSize, "%s",
-                "That file is not a disc image this port recognises.\n\n"
-                "It reads .iso and .gcm (a plain disc image, NKit-processed or not), .ciso and\n"
-                ".gcz. It names .rvz and .wia and says to convert them; anything else has no\n"
-                "header it knows.");
+    report(err, errSize, why, PORT_DISC_MSG_NOT_AN_IMAGE, NULL, 0, 0);
 fail:
     port_disc_close(disc);
     return NULL;
@@ -373,6 +495,12 @@ static int gcz_pointer(PortDisc *disc, uint32_t block, uint64_t *pointer)
             return -1;
         for (uint32_t i = 0; i < count; ++i)
             dst[i] = get_le64((const unsigned char *)&dst[i]);
+        uint32_t *sums = disc->gcz_sums + first;
+        if (seek_to(disc->file, GCZ_HEADER_SIZE + (uint64_t)8 * disc->gcz_blocks + (uint64_t)first * 4) != 0
+            || fread(sums, sizeof *sums, count, disc->file) != count)
+            return -1;
+        for (uint32_t i = 0; i < count; ++i)
+            sums[i] = get_le32((const unsigned char *)&sums[i]);
         disc->gcz_page_read[page] = 1;
     }
     *pointer = disc->gcz_offsets[block];
@@ -404,6 +532,9 @@ static int gcz_slot(PortDisc *disc, uint32_t block)
 
     if (block >= disc->gcz_blocks)
         return -1;
+    /* Any failure from here on is this block's. */
+    disc->read_failure = PORT_DISC_MSG_BLOCK_UNREADABLE;
+    disc->failed_block = block;
     uint64_t pointer, end;
     if (gcz_pointer(disc, block, &pointer) != 0)
         return -1;
@@ -423,21 +554,37 @@ static int gcz_slot(PortDisc *disc, uint32_t block)
         return -1;
 
     size_t valid;
+    /* The checksum covers the bytes as stored, compressed or not. */
+    const unsigned char *checked;
+    size_t checked_len;
     if (pointer & GCZ_RAW_FLAG) {
+        /* A raw block is at most a block long; a longer stored length (which
+           no writer makes) is read, and checked, as far as the block goes. */
         size_t want = stored < disc->block_size ? (size_t)stored : disc->block_size;
         if (fread(disc->cache_data[slot], 1, want, disc->file) != want)
             return -1;
+        checked = disc->cache_data[slot];
+        checked_len = want;
         valid = want;
     } else {
         if (stored > (uint64_t)disc->block_size + disc->block_size / 8 + 256)
             return -1;
         if (fread(disc->gcz_packed, 1, (size_t)stored, disc->file) != (size_t)stored)
             return -1;
+        checked = disc->gcz_packed;
+        checked_len = (size_t)stored;
+    }
+    if (disc->check_blocks && libdeflate_adler32(1, checked, checked_len) != disc->gcz_sums[block]) {
+        disc->read_failure = PORT_DISC_MSG_BLOCK_DAMAGED;
+        return -1;
+    }
+    if (!(pointer & GCZ_RAW_FLAG)) {
         valid = disc->block_size;
         if (port_disc_inflate(disc->cache_data[slot], &valid, disc->gcz_packed, (size_t)stored) != 0
             || valid > disc->block_size)
             return -1;
     }
+    disc->read_failure = PORT_DISC_MSG_NONE;
     disc->cache_block[slot] = block;
     disc->cache_len[slot] = (uint32_t)valid;
     disc->cache_stamp[slot] = ++disc->cache_clock;
@@ -503,6 +650,7 @@ int64_t port_disc_read(PortDisc *disc, void *dst, size_t len, uint64_t offset)
 {
     if (!disc || !dst)
         return -1;
+    disc->read_failure = PORT_DISC_MSG_NONE;
     if (len == 0)
         return 0;
     /* The count must fit the signed result. */
@@ -513,17 +661,13 @@ int64_t port_disc_read(PortDisc *disc, void *dst, size_t len, uint64_t offset)
     return read_blocks(disc, (unsigned char *)dst, len, offset);
 }
 
-static const char insane_table[] =
-    "That image's file table is not a sane size, so it is damaged or is not a\n"
-    "GameCube disc.";
-
 struct OpenFolder {
     uint32_t end;
     size_t path_len;
 };
 
-int port_disc_walk(PortDisc *disc, port_disc_walk_fn callback, void *user, char *err,
-                   size_t errSize)
+int port_disc_walk2(PortDisc *disc, port_disc_walk_fn callback, void *user, char *err,
+                    size_t errSize, PortDiscMessage *why)
 {
     unsigned char header[HEADER_BYTES];
     char path[WALK_PATH_MAX + 1];
@@ -532,35 +676,32 @@ int port_disc_walk(PortDisc *disc, port_disc_walk_fn callback, void *user, char 
     int depth = 0;
     uint64_t files_bytes = 0;
 
-    put_message(err, errSize, "%s", "");
+    clear_report(err, errSize, why);
     if (!disc)
         return -1;
     if (port_disc_read(disc, header, sizeof header, 0) != (int64_t)sizeof header) {
-        put_message(err, errSize, "%s", "That image is too short to hold a disc header.");
+        report(err, errSize, why, PORT_DISC_MSG_SHORT_HEADER, NULL, 0, 0);
         return -1;
     }
     uint32_t fst_offset = get_be32(header + 0x424);
     uint32_t fst_size = get_be32(header + 0x428);
     if (fst_size < FST_ENTRY || fst_size > FST_MAX_SIZE || (uint64_t)fst_offset + fst_size > DISC_MAX_SIZE) {
-        put_message(err, errSize, "%s", insane_table);
+        report(err, errSize, why, PORT_DISC_MSG_TABLE_NOT_SANE, NULL, 0, 0);
         return -1;
     }
     unsigned char *table = (unsigned char *)malloc(fst_size);
     if (!table) {
-        put_message(err, errSize, "%s", "Out of memory reading that image's file table.");
+        report(err, errSize, why, PORT_DISC_MSG_TABLE_MEMORY, NULL, 0, 0);
         return -1;
     }
     if (port_disc_read(disc, table, fst_size, fst_offset) != (int64_t)fst_size) {
-        put_message(err, errSize, "%s",
-                    "That image ends inside its file table: it is truncated. A part-downloaded\n"
-                    "image looks exactly like this.");
+        report(err, errSize, why, PORT_DISC_MSG_TABLE_TRUNCATED, NULL, 0, 0);
         free(table);
         return -1;
     }
     uint32_t count = get_be32(table + 8);
     if (count == 0 || count > fst_size / FST_ENTRY || (uint64_t)count * FST_ENTRY >= fst_size) {
-        put_message(err, errSize, "%s",
-                    "That image's file table claims more entries than it contains. It is damaged.");
+        report(err, errSize, why, PORT_DISC_MSG_TABLE_TOO_MANY, NULL, 0, 0);
         free(table);
         return -1;
     }
@@ -593,14 +734,14 @@ int port_disc_walk(PortDisc *disc, port_disc_walk_fn callback, void *user, char 
             files_bytes += get_be32(entry + 8);
         if (!is_dir && ((uint64_t)get_be32(entry + 4) + get_be32(entry + 8) > DISC_MAX_SIZE
                         || files_bytes > DISC_MAX_SIZE)) {
-            put_message(err, errSize, "%s", insane_table);
+            report(err, errSize, why, PORT_DISC_MSG_TABLE_NOT_SANE, NULL, 0, 0);
             free(table);
             return -1;
         }
 
         size_t sep = path_len > 0 ? 1 : 0;
         if (path_len + sep + name_len > WALK_PATH_MAX) {
-            put_message(err, errSize, "%s", "That image has a path too long to be this game's disc.");
+            report(err, errSize, why, PORT_DISC_MSG_PATH_TOO_LONG, NULL, 0, 0);
             free(table);
             return -1;
         }
@@ -627,6 +768,77 @@ int port_disc_walk(PortDisc *disc, port_disc_walk_fn callback, void *user, char 
     }
     free(table);
     return 0;
+}
+
+void port_disc_read_failure(const PortDisc *disc, PortDiscMessage *why)
+{
+    if (!why)
+        return;
+    memset(why, 0, sizeof *why);
+    if (!disc)
+        return;
+    why->id = disc->read_failure;
+    why->number[0] = disc->read_failure == PORT_DISC_MSG_NONE ? 0 : disc->failed_block;
+}
+
+void port_disc_check_blocks(PortDisc *disc, int on)
+{
+    if (disc)
+        disc->check_blocks = on != 0;
+}
+
+uint64_t port_disc_size(const PortDisc *disc)
+{
+    if (!disc)
+        return 0;
+    if (disc->kind == KIND_PLAIN)
+        return disc->file_size;
+    if (disc->kind == KIND_CISO)
+        return DISC_MAX_SIZE;
+    uint64_t blocks = (uint64_t)disc->gcz_blocks * disc->block_size;
+    return disc->gcz_disc_size == 0 || disc->gcz_disc_size > blocks ? blocks : disc->gcz_disc_size;
+}
+
+int port_disc_missing(PortDisc *disc, uint64_t end, uint64_t *missing, uint64_t *needed)
+{
+    uint64_t need = 0;
+    if (!disc)
+        return -1;
+    if (disc->kind == KIND_PLAIN) {
+        need = end;
+    } else if (disc->kind == KIND_CISO) {
+        if (end > 0) {
+            uint64_t last = (end - 1) / disc->block_size;
+            uint64_t before = 0;
+            uint64_t limit = last < disc->ciso_blocks ? last : disc->ciso_blocks;
+            for (uint64_t i = 0; i < limit; ++i)
+                before += disc->ciso_map[i] >= 0;
+            need = CISO_HEADER_SIZE + before * disc->block_size;
+            /* Stored blocks lie in disc order, so the last byte wanted is the furthest. */
+            if (last < disc->ciso_blocks && disc->ciso_map[last] >= 0)
+                need += (end - 1) % disc->block_size + 1;
+        }
+    } else {
+        /* The container is whole only when its last block is. */
+        if (disc->gcz_compressed_size > UINT64_MAX - disc->gcz_data_start)
+            return -1;
+        need = disc->gcz_data_start + disc->gcz_compressed_size;
+    }
+    if (missing)
+        *missing = need > disc->file_size ? need - disc->file_size : 0;
+    if (needed)
+        *needed = need;
+    return 0;
+}
+
+PortDisc *port_disc_open(const char *path, char *err, size_t errSize)
+{
+    return port_disc_open2(path, err, errSize, NULL);
+}
+
+int port_disc_walk(PortDisc *disc, port_disc_walk_fn callback, void *user, char *err, size_t errSize)
+{
+    return port_disc_walk2(disc, callback, user, err, errSize, NULL);
 }
 
 /*

@@ -31,6 +31,61 @@ extern "C" {
 typedef struct PortDisc PortDisc;
 
 /*
+ * Which message the reader means, so that a caller can show it in another
+ * language without reading the English text. Each identity has one English
+ * text; the arguments it takes are named beside it.
+ */
+typedef enum PortDiscMessageId {
+    PORT_DISC_MSG_NONE = 0,           /* no message: all went well */
+    PORT_DISC_MSG_OUT_OF_MEMORY,
+    PORT_DISC_MSG_CANNOT_OPEN,        /* text: the path */
+    PORT_DISC_MSG_TOO_SMALL,
+    PORT_DISC_MSG_RVZ_WIA,            /* text: "rvz" or "wia" */
+    PORT_DISC_MSG_WII,
+    PORT_DISC_MSG_NOT_AN_IMAGE,
+    PORT_DISC_MSG_CISO_BLOCK_SIZE,
+    PORT_DISC_MSG_CISO_SHORT_HEADER,
+    PORT_DISC_MSG_CISO_MAP_MEMORY,
+    PORT_DISC_MSG_CISO_MAP_BYTES,
+    PORT_DISC_MSG_CISO_NO_FIRST_BLOCK,
+    PORT_DISC_MSG_GCZ_HEADER,
+    PORT_DISC_MSG_GCZ_SHORT_TABLE,
+    PORT_DISC_MSG_GCZ_TABLE_MEMORY,
+    PORT_DISC_MSG_GCZ_CACHE_MEMORY,
+    PORT_DISC_MSG_CONTAINER_SHORT,
+    PORT_DISC_MSG_NOT_GAMECUBE,
+    PORT_DISC_MSG_SHORT_HEADER,
+    PORT_DISC_MSG_TABLE_NOT_SANE,
+    PORT_DISC_MSG_TABLE_MEMORY,
+    PORT_DISC_MSG_TABLE_TRUNCATED,
+    PORT_DISC_MSG_TABLE_TOO_MANY,
+    PORT_DISC_MSG_PATH_TOO_LONG,
+    PORT_DISC_MSG_INCOMPLETE,         /* number[0]: bytes missing, number[1]: bytes the file needs */
+    PORT_DISC_MSG_BLOCK_DAMAGED,      /* number[0]: the GCZ block whose checksum does not match */
+    PORT_DISC_MSG_BLOCK_UNREADABLE,   /* number[0]: the GCZ block that could not be read or decoded */
+    PORT_DISC_MSG_COUNT               /* not a message: one past the last identity */
+} PortDiscMessageId;
+
+#define PORT_DISC_TEXT_ARG_SIZE 1024
+
+/* A message by identity, with its arguments; unused arguments are zero. */
+typedef struct PortDiscMessage {
+    PortDiscMessageId id;
+    uint64_t number[2];
+    char text[PORT_DISC_TEXT_ARG_SIZE]; /* cut to fit, always NUL-terminated */
+} PortDiscMessage;
+
+/*
+ * Writes the English text of a message (with its hard line breaks, as the
+ * other functions write it into err) into dst, at most size bytes, always
+ * NUL-terminated when size is not zero. Byte counts are given as "N bytes"
+ * below a MiB and as whole MB, rounded up, from there on.
+ * Returns the length written; a null or unknown message, or PORT_DISC_MSG_NONE,
+ * gives an empty text and 0.
+ */
+size_t port_disc_message_text(const PortDiscMessage *message, char *dst, size_t size);
+
+/*
  * Whether a file name looks like a disc image the game can be given, or one of
  * the containers it refuses (so the player can be told what to do with it):
  * it ends, ignoring case, in ".iso", ".gcm", ".ciso", ".gcz", ".rvz", ".wia" or
@@ -52,10 +107,17 @@ int port_disc_looks_like_image(const char *name);
  * the image is then read like any plain one.
  *
  * A GCZ whose block table does not fit in the file is refused before the table
- * is allocated. Its block cache holds 16 blocks, or as many as fit in 32 MiB
+ * is allocated. Its blocks are checked against their stored checksums as they
+ * are read (port_disc_check_blocks). Its block cache holds 16 blocks, or as many as fit in 32 MiB
  * (at least two) when the blocks are larger than 2 MiB.
  */
 PortDisc *port_disc_open(const char *path, char *err, size_t errSize);
+
+/*
+ * port_disc_open, also reporting the failure by identity into why (may be
+ * null); on success why->id is PORT_DISC_MSG_NONE.
+ */
+PortDisc *port_disc_open2(const char *path, char *err, size_t errSize, PortDiscMessage *why);
 
 /*
  * Copies up to len bytes of the disc, starting at the disc byte offset, into
@@ -98,6 +160,48 @@ typedef int (*port_disc_walk_fn)(void *user, const char *path, uint32_t offset,
  */
 int port_disc_walk(PortDisc *disc, port_disc_walk_fn callback, void *user,
                    char *err, size_t errSize);
+
+/*
+ * port_disc_walk, also reporting the failure by identity into why (may be
+ * null); on success why->id is PORT_DISC_MSG_NONE.
+ */
+int port_disc_walk2(PortDisc *disc, port_disc_walk_fn callback, void *user,
+                    char *err, size_t errSize, PortDiscMessage *why);
+
+/*
+ * Why the last port_disc_read on the handle came back short or failed, when
+ * the reader knows: PORT_DISC_MSG_BLOCK_DAMAGED or PORT_DISC_MSG_BLOCK_UNREADABLE
+ * with the GCZ block in number[0]. PORT_DISC_MSG_NONE after a full read, and
+ * after a short one that simply met the end of the data. A null why is
+ * ignored; a null handle gives PORT_DISC_MSG_NONE.
+ */
+void port_disc_read_failure(const PortDisc *disc, PortDiscMessage *why);
+
+/*
+ * Whether reads check each GCZ block against the Adler-32 checksum the
+ * container stores for it (on when opened); a block that does not match fails
+ * like a damaged one. Non-zero on, zero off. A null handle is ignored.
+ */
+void port_disc_check_blocks(PortDisc *disc, int on);
+
+/*
+ * The disc's length as the game sees it through the container: a plain
+ * image's file length (shorter than a full disc when trimmed), 1,459,978,240
+ * for a CISO (its unstored blocks read as zeros), and for a GCZ the disc size
+ * its header gives, at most its block count times its block size. 0 for a
+ * null handle.
+ */
+uint64_t port_disc_size(const PortDisc *disc);
+
+/*
+ * Whether the image file holds every disc byte below end (the end of the
+ * furthest file of the table): a plain image must reach end, a CISO must hold
+ * every stored block up to it, a GCZ its last block. Reads nothing from the
+ * file. Sets *missing to how many bytes the file lacks (0 when it is whole)
+ * and *needed to the length the file needs; either may be null. Returns 0, or
+ * -1 for a null handle or a GCZ header whose sizes overflow.
+ */
+int port_disc_missing(PortDisc *disc, uint64_t end, uint64_t *missing, uint64_t *needed);
 
 /*
  * Closes the image file and frees the handle with all its tables and buffers.

@@ -3,12 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStandardPaths>
 
 #include <libdeflate.h>
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <functional>
@@ -42,12 +44,191 @@ extern "C" int port_disc_inflate(unsigned char *dst, size_t *dstLen, const unsig
     return 0;
 }
 
-PortDisc *DiscImage::open(const QString &path, QString *error)
+namespace {
+
+// The reader's messages as the window shows them: the reader's English
+// reflowed, with %1 where it puts its argument. In PortDiscMessageId order.
+const char *const readerSources[PORT_DISC_MSG_COUNT] = {
+    "", // PORT_DISC_MSG_NONE
+    QT_TRANSLATE_NOOP("DiscImage", "Out of memory."), // PORT_DISC_MSG_OUT_OF_MEMORY
+    QT_TRANSLATE_NOOP("DiscImage", "That file could not be opened:\n  %1\nCheck the path and that the file is readable."), // PORT_DISC_MSG_CANNOT_OPEN
+    QT_TRANSLATE_NOOP("DiscImage", "That file is too small to be a disc image."), // PORT_DISC_MSG_TOO_SMALL
+    QT_TRANSLATE_NOOP("DiscImage", "That is a .%1 disc image, which this port cannot read.\nRVZ and WIA store the disc re-encoded, zstd, LZMA and bzip2 blocks, with the layout rebuilt around the partitions; which is a much larger reader than the three formats here put together.\nConvert it to a plain .iso first. In Dolphin: right-click the game, Convert File Format..., and set Format to ISO."), // PORT_DISC_MSG_RVZ_WIA
+    QT_TRANSLATE_NOOP("DiscImage", "That is a Wii disc image. Pellmell Derby is a GameCube game, the disc this needs has a code beginning GZ8."), // PORT_DISC_MSG_WII
+    QT_TRANSLATE_NOOP("DiscImage", "That file is not a disc image this port recognises.\nIt reads .iso and .gcm (a plain disc image, NKit-processed or not), .ciso and .gcz. It names .rvz and .wia and says to convert them; anything else has no header it knows."), // PORT_DISC_MSG_NOT_AN_IMAGE
+    QT_TRANSLATE_NOOP("DiscImage", "That .ciso file's block size is not a sane one, so this is not a GameCube CISO.\nThe PSP uses a different format with the same four-letter magic. Convert the image to a plain .iso."), // PORT_DISC_MSG_CISO_BLOCK_SIZE
+    QT_TRANSLATE_NOOP("DiscImage", "That .ciso file ends inside its header."), // PORT_DISC_MSG_CISO_SHORT_HEADER
+    QT_TRANSLATE_NOOP("DiscImage", "Out of memory reading the .ciso map."), // PORT_DISC_MSG_CISO_MAP_MEMORY
+    QT_TRANSLATE_NOOP("DiscImage", "That .ciso file's block map is not one byte per block, so it is not a GameCube CISO, the PSP's format uses the same magic. Convert the image to a plain .iso."), // PORT_DISC_MSG_CISO_MAP_BYTES
+    QT_TRANSLATE_NOOP("DiscImage", "That .ciso file does not store its first block, which holds the disc header. It is not a disc image this can read."), // PORT_DISC_MSG_CISO_NO_FIRST_BLOCK
+    QT_TRANSLATE_NOOP("DiscImage", "That .gcz file's header does not make sense (block size or block count out of range). It is probably damaged; re-create it, or use a plain .iso."), // PORT_DISC_MSG_GCZ_HEADER
+    QT_TRANSLATE_NOOP("DiscImage", "That .gcz file ends inside its block table, it is truncated."), // PORT_DISC_MSG_GCZ_SHORT_TABLE
+    QT_TRANSLATE_NOOP("DiscImage", "Out of memory reading the .gcz block table."), // PORT_DISC_MSG_GCZ_TABLE_MEMORY
+    QT_TRANSLATE_NOOP("DiscImage", "Out of memory sizing the .gcz block cache."), // PORT_DISC_MSG_GCZ_CACHE_MEMORY
+    QT_TRANSLATE_NOOP("DiscImage", "That image could not be read past its own header, it is truncated or damaged."), // PORT_DISC_MSG_CONTAINER_SHORT
+    QT_TRANSLATE_NOOP("DiscImage", "That image decompresses to something that is not a GameCube disc: the disc magic is missing from its header. It is either damaged or an image of something else."), // PORT_DISC_MSG_NOT_GAMECUBE
+    QT_TRANSLATE_NOOP("DiscImage", "That image is too short to hold a disc header."), // PORT_DISC_MSG_SHORT_HEADER
+    QT_TRANSLATE_NOOP("DiscImage", "That image's file table is not a sane size, so it is damaged or is not a GameCube disc."), // PORT_DISC_MSG_TABLE_NOT_SANE
+    QT_TRANSLATE_NOOP("DiscImage", "Out of memory reading that image's file table."), // PORT_DISC_MSG_TABLE_MEMORY
+    QT_TRANSLATE_NOOP("DiscImage", "That image ends inside its file table: it is truncated. A part-downloaded image looks exactly like this."), // PORT_DISC_MSG_TABLE_TRUNCATED
+    QT_TRANSLATE_NOOP("DiscImage", "That image's file table claims more entries than it contains. It is damaged."), // PORT_DISC_MSG_TABLE_TOO_MANY
+    QT_TRANSLATE_NOOP("DiscImage", "That image has a path too long to be this game's disc."), // PORT_DISC_MSG_PATH_TOO_LONG
+    QT_TRANSLATE_NOOP("DiscImage", "That image is incomplete: %1 of its %2 are missing from its end. It is most likely an unfinished download or copy; download or copy it again."), // PORT_DISC_MSG_INCOMPLETE
+    QT_TRANSLATE_NOOP("DiscImage", "Block %1 of that .gcz file does not match its checksum: the image is damaged."), // PORT_DISC_MSG_BLOCK_DAMAGED
+    QT_TRANSLATE_NOOP("DiscImage", "Block %1 of that .gcz file cannot be read or decoded: the image is damaged or truncated."), // PORT_DISC_MSG_BLOCK_UNREADABLE
+};
+
+// Sizes in a message, in the same steps as the reader's own English.
+QString sizeText(qint64 bytes, bool translate)
 {
-    char message[PORT_DISC_ERROR_SIZE];
-    PortDisc *disc = port_disc_open(QFile::encodeName(path).constData(), message, sizeof message);
+    const auto text = [translate](const char *source) {
+        return translate ? QCoreApplication::translate("DiscImage", source) : QString::fromUtf8(source);
+    };
+    const auto number = [translate](qint64 n) { return translate ? QLocale().toString(n) : QString::number(n); };
+    if (bytes == 1)
+        return text(QT_TRANSLATE_NOOP("DiscImage", "1 byte"));
+    if (bytes < 1048576)
+        return text(QT_TRANSLATE_NOOP("DiscImage", "%1 bytes")).arg(number(bytes));
+    return text(QT_TRANSLATE_NOOP("DiscImage", "%1 MB")).arg(number((bytes + 1048575) / 1048576));
+}
+
+} // namespace
+
+DiscImage::Message::Message(const QString &plain)
+{
+    Part part;
+    part.plain = plain;
+    m_parts.append(part);
+}
+
+DiscImage::Message::Message(const char *source)
+{
+    Part part;
+    part.source = source;
+    m_parts.append(part);
+}
+
+DiscImage::Message DiscImage::Message::reader(const PortDiscMessage &message)
+{
+    Message m;
+    if (message.id <= PORT_DISC_MSG_NONE || message.id >= PORT_DISC_MSG_COUNT)
+        return m;
+    Part part;
+    part.reader = message.id;
+    part.source = readerSources[message.id];
+    switch (message.id) {
+    case PORT_DISC_MSG_CANNOT_OPEN:
+    case PORT_DISC_MSG_RVZ_WIA:
+        part.args.append({ Arg::Text, QString::fromLocal8Bit(message.text), 0 });
+        break;
+    case PORT_DISC_MSG_INCOMPLETE:
+        part.args.append({ Arg::Size, QString(), qint64(message.number[0]) });
+        part.args.append({ Arg::Size, QString(), qint64(message.number[1]) });
+        break;
+    case PORT_DISC_MSG_BLOCK_DAMAGED:
+    case PORT_DISC_MSG_BLOCK_UNREADABLE:
+        part.args.append({ Arg::Number, QString(), qint64(message.number[0]) });
+        break;
+    default:
+        break;
+    }
+    m.m_parts.append(part);
+    return m;
+}
+
+DiscImage::Message DiscImage::Message::arg(const QString &value) const
+{
+    Message m = *this;
+    if (!m.m_parts.isEmpty())
+        m.m_parts.last().args.append({ Arg::Text, value, 0 });
+    return m;
+}
+
+DiscImage::Message DiscImage::Message::arg(qint64 value) const
+{
+    Message m = *this;
+    if (!m.m_parts.isEmpty())
+        m.m_parts.last().args.append({ Arg::Number, QString(), value });
+    return m;
+}
+
+DiscImage::Message DiscImage::Message::operator+(const Message &more) const
+{
+    Message m = *this;
+    m.m_parts.append(more.m_parts);
+    return m;
+}
+
+PortDiscMessageId DiscImage::Message::readerId() const
+{
+    return m_parts.isEmpty() || m_parts.first().reader < 0 ? PORT_DISC_MSG_NONE
+                                                           : PortDiscMessageId(m_parts.first().reader);
+}
+
+const char *DiscImage::Message::readerSource(PortDiscMessageId id)
+{
+    return id > PORT_DISC_MSG_NONE && id < PORT_DISC_MSG_COUNT ? readerSources[id] : "";
+}
+
+QString DiscImage::Message::english() const
+{
+    return text(false);
+}
+
+QString DiscImage::Message::translated() const
+{
+    return text(true);
+}
+
+QString DiscImage::Message::text(bool translate) const
+{
+    QStringList sentences;
+    for (const Part &part : m_parts) {
+        if (!part.source) {
+            sentences.append(part.plain);
+            continue;
+        }
+        QString shown = translate ? QCoreApplication::translate("DiscImage", part.source)
+                                  : QString::fromUtf8(part.source);
+        QStringList values;
+        for (const Arg &arg : part.args) {
+            switch (arg.kind) {
+            case Arg::Text:
+                values.append(arg.text);
+                break;
+            case Arg::Number:
+                values.append(translate ? QLocale().toString(arg.number) : QString::number(arg.number));
+                break;
+            case Arg::Size:
+                values.append(sizeText(arg.number, translate));
+                break;
+            }
+        }
+        // In one pass, so that a file name holding "%2" stays as it is.
+        QString filled;
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            const qsizetype n = i + 1 < shown.size() ? shown.at(i + 1).digitValue() : -1;
+            if (shown.at(i) == QLatin1Char('%') && n >= 1 && n <= values.size()) {
+                filled += values.at(n - 1);
+                ++i;
+            } else {
+                filled += shown.at(i);
+            }
+        }
+        sentences.append(filled);
+    }
+    return sentences.join(QLatin1Char(' '));
+}
+
+PortDisc *DiscImage::open(const QString &path, QString *error, Message *message)
+{
+    char text[PORT_DISC_ERROR_SIZE];
+    PortDiscMessage why;
+    PortDisc *disc = port_disc_open2(QFile::encodeName(path).constData(), text, sizeof text, &why);
     if (!disc && error)
-        *error = reflow(message);
+        *error = reflow(text);
+    if (!disc && message)
+        *message = Message::reader(why);
     return disc;
 }
 
@@ -78,16 +259,18 @@ struct Tally
 {
     int files = 0;
     qint64 bytes = 0;
+    quint64 end = 0; // where the furthest file ends on the disc
     bool hasCommonIni = false;
 };
 
-int tallyEntry(void *user, const char *path, uint32_t, uint32_t size, int isDir)
+int tallyEntry(void *user, const char *path, uint32_t offset, uint32_t size, int isDir)
 {
     auto *tally = static_cast<Tally *>(user);
     if (isDir)
         return 0;
     ++tally->files;
     tally->bytes += size;
+    tally->end = std::max<quint64>(tally->end, quint64(offset) + size);
     // Only at the root, and the disc's own case may differ.
     if (std::strlen(path) == 10 && QByteArray(path).toLower() == "common.ini")
         tally->hasCommonIni = true;
@@ -194,19 +377,25 @@ DiscImage::Entry DiscImage::Entries::at(qsizetype i) const
     return entry;
 }
 
-bool DiscImage::walk(PortDisc *disc, Entries &entries, QString *error)
+bool DiscImage::walk(PortDisc *disc, Entries &entries, QString *error, Message *message)
 {
-    char message[PORT_DISC_ERROR_SIZE];
+    char text[PORT_DISC_ERROR_SIZE];
+    PortDiscMessage why;
     Compactor compactor(entries.m_items, entries.m_names);
-    if (port_disc_walk(disc, compactEntry, &compactor, message, sizeof message) != 0) {
+    if (port_disc_walk2(disc, compactEntry, &compactor, text, sizeof text, &why) != 0) {
         if (error)
-            *error = reflow(message);
+            *error = reflow(text);
+        if (message)
+            *message = Message::reader(why);
         return false;
     }
     if (compactor.overflow) {
+        const Message overflow(QT_TR_NOOP("That image's file table names more than any table can hold. It is "
+                                          "damaged or has been altered."));
         if (error)
-            *error = tr("That image's file table names more than any table can hold. It is damaged or has been "
-                        "altered.");
+            *error = overflow.english();
+        if (message)
+            *message = overflow;
         return false;
     }
     return true;
@@ -225,24 +414,28 @@ bool DiscImage::walk(PortDisc *disc, QList<Entry> &entries, QString *error)
 DiscImage::Info DiscImage::inspect(const QString &path)
 {
     Info info;
+    const auto refuse = [&info](const Message &why) {
+        info.message = why;
+        info.error = why.english();
+    };
     const QFileInfo file(path);
     if (!file.exists()) {
-        info.error = tr("There is no such file.");
+        refuse(Message(QT_TR_NOOP("There is no such file.")));
         return info;
     }
     // Anything but a regular file (a folder, a pipe, a device) is refused here:
     // opening a pipe would wait for a writer that never comes.
     if (!file.isFile()) {
-        info.error = tr("That is a folder, not a disc image.");
+        refuse(Message(QT_TR_NOOP("That is a folder, not a disc image.")));
         return info;
     }
-    PortDisc *disc = open(path, &info.error);
+    PortDisc *disc = open(path, &info.error, &info.message);
     if (!disc)
         return info;
 
     char header[544];
     if (port_disc_read(disc, header, sizeof header, 0) != qint64(sizeof header)) {
-        info.error = tr("The image could not be read past its header.");
+        refuse(Message(QT_TR_NOOP("The image could not be read past its header.")));
         port_disc_close(disc);
         return info;
     }
@@ -255,19 +448,36 @@ DiscImage::Info DiscImage::inspect(const QString &path)
     // Counted as the walk reports them: holding every path would let a small
     // table of long, deep paths take gigabytes.
     Tally tally;
-    char message[PORT_DISC_ERROR_SIZE];
-    if (port_disc_walk(disc, tallyEntry, &tally, message, sizeof message) != 0) {
-        info.error = reflow(message);
+    char text[PORT_DISC_ERROR_SIZE];
+    PortDiscMessage why;
+    if (port_disc_walk2(disc, tallyEntry, &tally, text, sizeof text, &why) != 0) {
+        info.error = reflow(text);
+        info.message = Message::reader(why);
         port_disc_close(disc);
         return info;
     }
     info.fileCount = tally.files;
     info.totalBytes = tally.bytes;
+    // A download that stopped early keeps its header and table; only the
+    // file's length shows that the files are not all there.
+    uint64_t missing = 0, needed = 0;
+    if (port_disc_missing(disc, tally.end, &missing, &needed) == 0 && missing > 0) {
+        PortDiscMessage incomplete{};
+        incomplete.id = PORT_DISC_MSG_INCOMPLETE;
+        incomplete.number[0] = missing;
+        incomplete.number[1] = needed;
+        char english[PORT_DISC_ERROR_SIZE];
+        port_disc_message_text(&incomplete, english, sizeof english);
+        info.error = reflow(english);
+        info.message = Message::reader(incomplete);
+        port_disc_close(disc);
+        return info;
+    }
     if (info.gameId.startsWith(QLatin1String("GZ8")) && tally.hasCommonIni)
         info.usable = true;
     else
-        info.error = tr("This is a readable disc image, but of another game (%1).")
-                         .arg(info.title.isEmpty() ? info.gameId : info.title);
+        refuse(Message(QT_TR_NOOP("This is a readable disc image, but of another game (%1)."))
+                   .arg(info.title.isEmpty() ? info.gameId : info.title));
     port_disc_close(disc);
     return info;
 }

@@ -75,12 +75,63 @@ public:
         QByteArray m_names;
     };
 
+    // A message of the disc layer kept by identity, so that the window can show
+    // it in the interface language while the command line prints it in
+    // English. Its parts are the reader's messages (by PortDiscMessageId), this
+    // layer's own texts (by their source text in the context "DiscImage") and
+    // texts that are shown as they are (file names, system error texts);
+    // several parts read as sentences one after the other.
+    class Message
+    {
+    public:
+        Message() = default;
+        // A text shown as it stands in every language.
+        Message(const QString &plain);
+        // A text of the context "DiscImage", marked for translation where it is written.
+        explicit Message(const char *source);
+        static Message reader(const PortDiscMessage &message);
+
+        // Fills the next %n of the last part.
+        Message arg(const QString &value) const;
+        Message arg(qint64 value) const;
+        // The sentences of both, the second after the first.
+        Message operator+(const Message &more) const;
+
+        bool isEmpty() const { return m_parts.isEmpty(); }
+        // The reader's identity of the first part, or PORT_DISC_MSG_NONE.
+        PortDiscMessageId readerId() const;
+        QString english() const;
+        QString translated() const;
+
+        // The text each reader identity is shown with, as the catalogue
+        // holds it; empty for PORT_DISC_MSG_NONE.
+        static const char *readerSource(PortDiscMessageId id);
+
+    private:
+        struct Arg
+        {
+            enum Kind { Text, Number, Size } kind = Text;
+            QString text;
+            qint64 number = 0;
+        };
+        struct Part
+        {
+            int reader = -1;
+            const char *source = nullptr;
+            QString plain;
+            QList<Arg> args;
+        };
+        QString text(bool translate) const;
+        QList<Part> m_parts;
+    };
+
     // What an inspection found. Fields are filled in this order, so one that
     // stops early leaves the later ones at their defaults.
     struct Info
     {
         bool usable = false;  // a readable disc of this game
-        QString error;        // why not, as a sentence for the user; empty when usable
+        QString error;        // why not, in English (the command line's); empty when usable
+        Message message;      // the same by identity, for the window
         QString gameId;       // the first 6 header bytes
         QString title;        // the internal game name
         QString format;       // "raw", "CISO" or "GCZ"
@@ -116,15 +167,43 @@ public:
     // complete; on Failed or Cancelled neither is left. cancel is read before
     // every chunk; progress may be empty. *error (may be null) receives the
     // message on Failed only.
+    // *message (may be null) receives the same message by identity.
     static ExtractResult extract(const QString &image, const QString &targetDir, const Progress &progress,
-                                 const std::atomic<bool> &cancel, QString *error);
+                                 const std::atomic<bool> &cancel, QString *error, Message *message = nullptr);
+
+    // What a verification found.
+    struct Verification
+    {
+        bool intact = false;   // read whole, every checksum matched, every file within the disc
+        Message problem;       // what is wrong; empty when intact
+        QString gameId;
+        QString title;
+        QString format;        // "raw", "CISO" or "GCZ"
+        bool nkit = false;     // NKit-processed: its padding is not the disc's
+        bool trimmed = false;  // shorter than a full disc
+        qint64 size = 0;       // the disc's length as read through the container
+        QString crc32, md5, sha1; // lower-case hex of the whole disc; empty when it was not read whole
+    };
+
+    // Reads the whole disc through its container, checking every GCZ block's
+    // checksum on the way and that every file of the table lies within the
+    // disc, and computes its CRC32, MD5 and SHA-1. Done when the disc was read
+    // as far as it could be (see *result for what was found), Failed when the
+    // image could not be opened (the message in result->problem), Cancelled
+    // when cancel was raised. progress as for extract; result may be null.
+    static ExtractResult verify(const QString &image, const Progress &progress, const std::atomic<bool> &cancel,
+                                Verification *result);
+
+    // Why a verification's hashes cannot match a dump database's (a trimmed or
+    // NKit-processed image), or an empty message when they can.
+    static Message hashNote(const Verification &verification);
 
     // The hidden working folder extract uses for a target folder.
     static QString workingDir(const QString &targetDir);
 
     // Opens the image; null on failure with the reader's reflowed message in
     // *error (error may be null). The caller closes the handle with port_disc_close.
-    static PortDisc *open(const QString &path, QString *error);
+    static PortDisc *open(const QString &path, QString *error, Message *message = nullptr);
 
     // The reader's hard-wrapped message as display text: paragraph breaks become
     // line breaks, the other line breaks spaces.
@@ -136,7 +215,7 @@ public:
     static bool walk(PortDisc *disc, QList<Entry> &entries, QString *error);
     // The same into the compact form; a table whose names overlap so that
     // they would need more room than any table holds is refused as damaged.
-    static bool walk(PortDisc *disc, Entries &entries, QString *error);
+    static bool walk(PortDisc *disc, Entries &entries, QString *error, Message *message = nullptr);
 };
 
 #endif

@@ -326,7 +326,7 @@ public:
     // them reaches and the image could be read: a pointer and a count, the
     // count 0 where the image ended. Waits until the segment is read; a
     // failure to open the image makes every later call fail with *error set.
-    qint64 data(quint64 at, const char **data, QString *error)
+    qint64 data(quint64 at, const char **data, DiscImage::Message *error)
     {
         const qint64 segment = qint64(at / SegmentSize);
         Slot &slot = m_slots[segment % SegmentSlots];
@@ -338,6 +338,8 @@ public:
         }
         const quint64 within = at - quint64(segment) * SegmentSize;
         *data = m_buffers.get() + quint64(segment % SegmentSlots) * SegmentSize + within;
+        if (within >= slot.valid && slot.damage.id != PORT_DISC_MSG_NONE)
+            *error = DiscImage::Message::reader(slot.damage);
         return within < slot.valid ? qint64(slot.valid - within) : 0;
     }
 
@@ -365,6 +367,7 @@ private:
     {
         qint64 segment;
         quint64 valid;
+        PortDiscMessage damage; // why the segment ends short, when the reader knows
     };
 
     void run()
@@ -376,8 +379,10 @@ private:
         sigaddset(&block, SIGINT);
         sigaddset(&block, SIGTERM);
         pthread_sigmask(SIG_BLOCK, &block, nullptr);
-        QString message;
-        const DiscHandle disc(DiscImage::open(m_image, &message));
+        DiscImage::Message message;
+        const DiscHandle disc(DiscImage::open(m_image, nullptr, &message));
+        if (disc && !qEnvironmentVariableIsEmpty("PELLMELL_EXTRACT_NO_BLOCK_CHECKS"))
+            port_disc_check_blocks(disc.get(), 0);
         if (!disc) {
             {
                 const std::lock_guard<std::mutex> lock(m_mutex);
@@ -399,12 +404,14 @@ private:
                 if (m_stop)
                     return;
             }
-            const quint64 valid = fill(disc.get(), quint64(segment));
+            PortDiscMessage damage{};
+            const quint64 valid = fill(disc.get(), quint64(segment), &damage);
             {
                 const std::lock_guard<std::mutex> lock(m_mutex);
                 Slot &slot = m_slots[segment % SegmentSlots];
                 slot.segment = segment;
                 slot.valid = valid;
+                slot.damage = damage;
             }
             m_filled.notify_all();
         }
@@ -413,7 +420,7 @@ private:
     // Reads one segment; returns how many of its bytes the image holds. A
     // short read is tried again from where it stopped, as a copy chunk by
     // chunk would, and only a read that yields nothing ends the segment.
-    quint64 fill(PortDisc *disc, quint64 segment)
+    quint64 fill(PortDisc *disc, quint64 segment, PortDiscMessage *damage)
     {
         char *buffer = m_buffers.get() + (segment % SegmentSlots) * SegmentSize;
         const quint64 begin = segment * SegmentSize;
@@ -427,8 +434,10 @@ private:
                 ++span;
             const quint64 want = std::min(end, span->at + span->size) - at;
             const qint64 got = port_disc_read(disc, buffer + (at - begin), size_t(want), span->offset + (at - span->at));
-            if (got <= 0)
+            if (got <= 0) {
+                port_disc_read_failure(disc, damage);
                 return at - begin;
+            }
             at += quint64(got);
         }
         return at - begin;
@@ -447,7 +456,7 @@ private:
     bool m_stop = false;
     int m_readers = 0;
     int m_failed = 0;
-    QString m_error;
+    DiscImage::Message m_error;
     std::vector<std::thread> m_threads;
 };
 
@@ -487,7 +496,7 @@ bool readCisoMap(int fd, CisoMap *map)
 struct CopyState
 {
     WorkFolder &work;
-    QString error;
+    DiscImage::Message error;
     const std::atomic<bool> &cancel;
     int imageFd = -1;
     CisoMap ciso;
@@ -502,8 +511,9 @@ struct CopyState
 
 bool failWrite(CopyState &s, const QString &name, int code)
 {
-    s.error = DiscImage::tr("Could not write %1: %2")
-                  .arg(QDir::toNativeSeparators(s.work.path() + QLatin1Char('/') + name), errnoText(code));
+    s.error = DiscImage::Message(QT_TRANSLATE_NOOP("DiscImage", "Could not write %1: %2"))
+                  .arg(QDir::toNativeSeparators(s.work.path() + QLatin1Char('/') + name))
+                  .arg(errnoText(code));
     return false;
 }
 
@@ -661,7 +671,15 @@ DiscImage::ExtractResult copyPiece(CopyState &s, const QString &name, quint64 of
             return DiscImage::Failed;
         }
         if (got == 0) {
-            s.error = DiscImage::tr("The image ends before the end of %1. It is truncated or damaged.").arg(name);
+            // A damaged block the read-ahead met is said as such, with the file it belongs to.
+            const DiscImage::Message writing =
+                DiscImage::Message(QT_TRANSLATE_NOOP("DiscImage", "This stopped the copy of %1.")).arg(name);
+            s.error = !s.error.isEmpty()
+                ? s.error + writing
+                : DiscImage::Message(QT_TRANSLATE_NOOP("DiscImage",
+                                                       "The image ends before the end of %1. It is truncated or "
+                                                       "damaged."))
+                      .arg(name);
             close(fd);
             return DiscImage::Failed;
         }
@@ -707,7 +725,7 @@ DiscImage::ExtractResult copyAll(CopyState &s, const QList<Piece> &pieces, const
         const QString name = QLatin1String("files/") + QString::fromLatin1(entry.path);
         if (entry.isDir) {
             if (!makeFolders(s.work.fd(), QFile::encodeName(name))) {
-                s.error = DiscImage::tr("Could not create %1.")
+                s.error = DiscImage::Message(QT_TRANSLATE_NOOP("DiscImage", "Could not create %1."))
                               .arg(QDir::toNativeSeparators(s.work.path() + QLatin1Char('/') + name));
                 return DiscImage::Failed;
             }
@@ -729,39 +747,41 @@ QString DiscImage::workingDir(const QString &targetDir)
 }
 
 DiscImage::ExtractResult DiscImage::extract(const QString &image, const QString &targetDir, const Progress &progress,
-                                            const std::atomic<bool> &cancel, QString *error)
+                                            const std::atomic<bool> &cancel, QString *error, Message *message)
 {
-    auto fail = [error](const QString &message) {
+    auto fail = [error, message](const Message &why) {
         if (error)
-            *error = message;
+            *error = why.english();
+        if (message)
+            *message = why;
         return Failed;
     };
 
     const Info info = inspect(image);
     if (!info.usable)
-        return fail(info.error);
+        return fail(info.message);
 
     const QString target = QDir::cleanPath(QFileInfo(targetDir).absoluteFilePath());
     if (somethingAt(target))
-        return fail(tr("%1 already exists. Extracting only ever writes a new folder.")
+        return fail(Message(QT_TR_NOOP("%1 already exists. Extracting only ever writes a new folder."))
                         .arg(QDir::toNativeSeparators(target)));
 
-    QString message;
-    DiscHandle disc(open(image, &message));
+    Message why;
+    DiscHandle disc(open(image, nullptr, &why));
     if (!disc)
-        return fail(message);
+        return fail(why);
 
     QByteArray head(ApploaderAt + 32, Qt::Uninitialized);
     if (port_disc_read(disc.get(), head.data(), ApploaderAt, 0) != qint64(ApploaderAt)
         || port_disc_read(disc.get(), head.data() + ApploaderAt, 32, ApploaderAt) != 32)
-        return fail(tr("The image could not be read past its header."));
+        return fail(Message(QT_TR_NOOP("The image could not be read past its header.")));
     const quint32 dolOffset = be32(head.constData() + 0x420);
     const quint32 fstOffset = be32(head.constData() + 0x424);
     const quint32 fstSize = be32(head.constData() + 0x428);
 
     char dol[DolHeaderSize];
     if (port_disc_read(disc.get(), dol, sizeof dol, dolOffset) != qint64(sizeof dol))
-        return fail(tr("The image could not be read past its header."));
+        return fail(Message(QT_TR_NOOP("The image could not be read past its header.")));
     // The program's extent is where its furthest section ends; sections 0-6
     // are code, 7-17 data, offsets first and sizes at 0x90.
     quint64 dolSize = DolHeaderSize;
@@ -773,15 +793,16 @@ DiscImage::ExtractResult DiscImage::extract(const QString &image, const QString 
     const quint64 apploaderSize = 32 + quint64(be32(head.constData() + ApploaderAt + 0x14))
         + be32(head.constData() + ApploaderAt + 0x18);
     if (apploaderSize > MaxApploader || dolSize > MaxProgram)
-        return fail(tr("The image's header describes a program far larger than this game's. It is damaged."));
+        return fail(
+            Message(QT_TR_NOOP("The image's header describes a program far larger than this game's. It is damaged.")));
 
     Entries entries;
-    if (!walk(disc.get(), entries, &message))
-        return fail(message);
+    if (!walk(disc.get(), entries, nullptr, &why))
+        return fail(why);
     for (const Entry &entry : entries) {
         if (!isSafeName(entry.path))
-            return fail(tr("The image names a file \"%1\", which cannot be written safely. No copy of this game has "
-                           "one; the image is damaged or has been altered.")
+            return fail(Message(QT_TR_NOOP("The image names a file \"%1\", which cannot be written safely. No copy "
+                                           "of this game has one; the image is damaged or has been altered."))
                             .arg(QString::fromLatin1(entry.path)));
     }
 
@@ -798,18 +819,19 @@ DiscImage::ExtractResult DiscImage::extract(const QString &image, const QString 
 
     const QString parent = QFileInfo(target).path();
     if (!QDir().mkpath(parent))
-        return fail(tr("Could not create %1.").arg(QDir::toNativeSeparators(parent)));
+        return fail(Message(QT_TR_NOOP("Could not create %1.")).arg(QDir::toNativeSeparators(parent)));
 
     // Claimed before the free space is judged: a leftover of a killed run is
     // cleared first, so it does not count against this run.
     const QString work = workingDir(target);
     WorkFolder folder(work);
-    const QString workFailed = tr("Could not create %1.").arg(QDir::toNativeSeparators(work));
+    const Message workFailed = Message(QT_TR_NOOP("Could not create %1.")).arg(QDir::toNativeSeparators(work));
     switch (folder.claim()) {
     case WorkFolder::Claimed:
         break;
     case WorkFolder::Busy:
-        return fail(tr("Another extraction into %1 is running. Wait for it to finish, or choose another folder.")
+        return fail(Message(QT_TR_NOOP("Another extraction into %1 is running. Wait for it to finish, or choose "
+                                       "another folder."))
                         .arg(QDir::toNativeSeparators(target)));
     case WorkFolder::Broken:
         return fail(workFailed);
@@ -820,43 +842,44 @@ DiscImage::ExtractResult DiscImage::extract(const QString &image, const QString 
         case WorkFolder::Removed:
             break;
         case WorkFolder::Replaced:
-            return tr("Something else took the place of the working folder %1 during the extraction; it was left as "
-                      "it is.")
+            return Message(QT_TR_NOOP("Something else took the place of the working folder %1 during the "
+                                      "extraction; it was left as it is."))
                 .arg(QDir::toNativeSeparators(work));
         case WorkFolder::Stuck:
-            return tr("The unfinished copy could not be removed completely; what is left of it is in %1.")
+            return Message(QT_TR_NOOP("The unfinished copy could not be removed completely; what is left of it is "
+                                      "in %1."))
                 .arg(QDir::toNativeSeparators(work));
         }
-        return QString();
+        return Message();
     };
-    auto failAndDiscard = [&](const QString &message) {
-        const QString left = discard();
-        return fail(left.isEmpty() ? message : message + QLatin1Char(' ') + left);
+    auto failAndDiscard = [&](const Message &why) {
+        const Message left = discard();
+        return fail(why + left);
     };
 
     const QStorageInfo storage(parent);
     if (storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < total)
-        return failAndDiscard(tr("There is not enough free space there: the game's files need %1 MB and the drive has "
-                                 "%2 MB free.")
+        return failAndDiscard(Message(QT_TR_NOOP("There is not enough free space there: the game's files need %1 MB "
+                                                 "and the drive has %2 MB free."))
                                   .arg((total + 1048575) / 1048576)
                                   .arg(storage.bytesAvailable() / 1048576));
 
     if (!makeFolders(folder.fd(), "sys") || !makeFolders(folder.fd(), "files"))
         return failAndDiscard(workFailed);
 
-    CopyState state{ folder, QString(), cancel, -1, CisoMap(), true, nullptr, 0, nullptr, 0, progress, total };
+    CopyState state{ folder, Message(), cancel, -1, CisoMap(), true, nullptr, 0, nullptr, 0, progress, total };
     std::unique_ptr<ReadAhead> readAhead;
     const QByteArray format = port_disc_format(disc.get());
     disc.reset();
     if (format == "raw" || format == "CISO") {
         state.imageFd = ::open(QFile::encodeName(image).constData(), O_RDONLY | O_CLOEXEC);
         if (state.imageFd < 0) {
-            const QString why = errnoText(errno);
-            return failAndDiscard(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(image), why));
+            const QString reason = errnoText(errno);
+            return failAndDiscard(Message(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(image), reason)));
         }
         if (format == "CISO" && !readCisoMap(state.imageFd, &state.ciso)) {
             ::close(state.imageFd);
-            return failAndDiscard(tr("The image could not be read past its header."));
+            return failAndDiscard(Message(QT_TR_NOOP("The image could not be read past its header.")));
         }
         state.buffer = std::make_unique<char[]>(PieceSize);
         state.copyRange = qEnvironmentVariableIsEmpty("PELLMELL_EXTRACT_NO_COPY_RANGE");
@@ -873,14 +896,15 @@ DiscImage::ExtractResult DiscImage::extract(const QString &image, const QString 
     // Qt renames without replacing, so a folder that appeared at the target
     // during the copy, even an empty one, makes this fail instead of vanishing.
     if (result == Done && !folder.moveTo(target)) {
-        state.error = tr("Could not move the extracted files into %1.").arg(QDir::toNativeSeparators(target));
+        state.error =
+            Message(QT_TR_NOOP("Could not move the extracted files into %1.")).arg(QDir::toNativeSeparators(target));
         result = Failed;
     }
     if (result == Done)
         return Done;
-    const QString left = discard();
+    const Message left = discard();
     if (result == Failed)
-        return fail(left.isEmpty() ? state.error : state.error + QLatin1Char(' ') + left);
+        return fail(state.error + left);
     if (!left.isEmpty())
         fail(left);
     return Cancelled;

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
 
 namespace {
 
@@ -32,30 +33,61 @@ void MainWindow::onExtract()
     const QString image = gamePath(dataEdit->text());
     const DiscImage::Info info = DiscImage::inspect(image);
     if (!info.usable) {
-        PageTools::plainMessage(this, QMessageBox::Warning, tr("Extract Files"), info.error);
+        PageTools::plainMessage(this, QMessageBox::Warning, tr("Extract Files"), info.message.translated());
         return;
     }
     const QString target = extractTarget(info.gameId, info.totalBytes);
     if (target.isEmpty())
         return;
 
-    // Shared with the worker; the result and error are read only after it ended.
-    cancelExtract = false;
+    // The result and message are read only after the worker ended.
     DiscImage::ExtractResult result = DiscImage::Failed;
-    QString error;
+    DiscImage::Message error;
+    runWithProgress(tr("Extract Files"), tr("Extracting the game's files…"),
+                    [](qint64 d, qint64 t) {
+                        return tr("Extracting the game's files… %1 of %2 MB").arg(QLocale().toString(d / MiB), QLocale().toString(t / MiB));
+                    },
+                    [&](const DiscImage::Progress &progress) {
+                        result = DiscImage::extract(image, target, progress, cancelExtract, nullptr, &error);
+                    });
+    if (closingDuringExtract)
+        return;
+
+    switch (result) {
+    case DiscImage::Cancelled:
+        break;
+    case DiscImage::Failed:
+        PageTools::plainMessage(
+            this, QMessageBox::Critical, tr("Extract Files"),
+            tr("The game's files could not be extracted, and nothing was left behind.\n\n%1").arg(error.translated()));
+        break;
+    case DiscImage::Done:
+        dataEdit->setText(QDir(target).filePath(QStringLiteral("files")));
+        PageTools::plainMessage(this, QMessageBox::Information, tr("Extract Files"),
+                                tr("The game's files are in:\n\n%1\n\nThe game now uses that folder, so the image "
+                                   "can be moved or deleted. The change is kept when you save.")
+                                    .arg(QDir::toNativeSeparators(target)));
+        break;
+    }
+}
+
+void MainWindow::runWithProgress(const QString &title, const QString &label,
+                                 const std::function<QString(qint64, qint64)> &counted,
+                                 const std::function<void(const std::function<void(qint64, qint64)> &)> &job)
+{
+    // Shared with the worker: the cancel flag and the two counters.
+    cancelExtract = false;
     std::atomic<qint64> done{0};
     std::atomic<qint64> total{0};
     extractThread = QThread::create([&] {
-        const DiscImage::Progress progress = [&](qint64 d, qint64 t) {
+        job([&](qint64 d, qint64 t) {
             done = d;
             total = t;
-        };
-        result = DiscImage::extract(image, target, progress, cancelExtract, &error);
+        });
     });
 
-    const QString label = tr("Extracting the game's files…");
     QProgressDialog dialog(label, tr("Cancel"), 0, 1000, this);
-    dialog.setWindowTitle(tr("Extract Files"));
+    dialog.setWindowTitle(title);
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setMinimumDuration(0);
     dialog.setAutoClose(false);
@@ -71,12 +103,14 @@ void MainWindow::onExtract()
         if (t <= 0 || cancelExtract)
             return;
         dialog.setValue(int(d * 1000 / t));
-        dialog.setLabelText(tr("Extracting the game's files… %1 of %2 MB").arg(QLocale().toString(d / MiB), QLocale().toString(t / MiB)));
+        dialog.setLabelText(counted(d, t));
     });
 
     QEventLoop loop;
     connect(extractThread, &QThread::finished, &loop, &QEventLoop::quit);
     extractButton->setEnabled(false);
+    if (verifyButton)
+        verifyButton->setEnabled(false);
     extractThread->start();
     timer.start();
     dialog.show();
@@ -88,25 +122,51 @@ void MainWindow::onExtract()
     delete extractThread;
     extractThread = nullptr;
     extractButton->setEnabled(true);
+    if (verifyButton)
+        verifyButton->setEnabled(true);
+}
+
+void MainWindow::onVerify()
+{
+    if (extractThread)
+        return;
+    const QString image = gamePath(dataEdit->text());
+    DiscImage::ExtractResult result = DiscImage::Failed;
+    DiscImage::Verification found;
+    runWithProgress(tr("Verify"), tr("Reading the whole disc…"),
+                    [](qint64 d, qint64 t) { return tr("Reading the whole disc… %1 of %2 MB").arg(QLocale().toString(d / MiB), QLocale().toString(t / MiB)); },
+                    [&](const DiscImage::Progress &progress) {
+                        result = DiscImage::verify(image, progress, cancelExtract, &found);
+                    });
     if (closingDuringExtract)
         return;
 
-    switch (result) {
-    case DiscImage::Cancelled:
-        break;
-    case DiscImage::Failed:
-        PageTools::plainMessage(
-            this, QMessageBox::Critical, tr("Extract Files"),
-            tr("The game's files could not be extracted, and nothing was left behind.\n\n%1").arg(error));
-        break;
-    case DiscImage::Done:
-        dataEdit->setText(QDir(target).filePath(QStringLiteral("files")));
-        PageTools::plainMessage(this, QMessageBox::Information, tr("Extract Files"),
-                                tr("The game's files are in:\n\n%1\n\nThe game now uses that folder, so the image "
-                                   "can be moved or deleted. The change is kept when you save.")
-                                    .arg(QDir::toNativeSeparators(target)));
-        break;
+    QMessageBox box(this);
+    box.setWindowTitle(tr("Verify"));
+    box.setObjectName(QStringLiteral("verifyResult"));
+    // Hashes are there to be copied into a search; the text comes partly from the disc.
+    box.setTextFormat(Qt::PlainText);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    if (result == DiscImage::Cancelled) {
+        box.setIcon(QMessageBox::Information);
+        box.setText(tr("The verification was cancelled. Nothing was changed."));
+        box.exec();
+        return;
     }
+    QString text = found.intact ? tr("✓ The disc is intact: every byte could be read and every checksum matched.")
+                                : QStringLiteral("✗ ") + found.problem.translated();
+    if (!found.md5.isEmpty()) {
+        // Non-breaking spaces: a hash line is never split from its name.
+        const QString gap = QString(2, QChar::Nbsp);
+        text += QLatin1String("\n\nCRC32:") + gap + found.crc32 + QLatin1String("\nMD5:") + gap + found.md5
+            + QLatin1String("\nSHA-1:") + gap + found.sha1;
+        const DiscImage::Message note = DiscImage::hashNote(found);
+        if (!note.isEmpty())
+            text += QLatin1String("\n\n") + note.translated();
+    }
+    box.setIcon(found.intact ? QMessageBox::Information : QMessageBox::Critical);
+    box.setText(text);
+    box.exec();
 }
 
 QString MainWindow::extractTarget(const QString &gameId, qint64 totalBytes)

@@ -191,12 +191,18 @@ QWidget *MainWindow::buildGameTab()
     extractButton = new QPushButton(tr("Extract Files…"));
     extractButton->setObjectName(QStringLiteral("extractFiles"));
     extractLayout->addWidget(extractButton, 0, Qt::AlignTop);
+    verifyButton = new QPushButton(tr("Verify…"));
+    verifyButton->setObjectName(QStringLiteral("verifyDisc"));
+    verifyButton->setToolTip(tr("Read the whole disc, check it, and show its CRC32, MD5 and SHA-1 to compare with a "
+                                "list of good dumps."));
+    extractLayout->addWidget(verifyButton, 0, Qt::AlignTop);
     extractLayout->addWidget(SettingsPage::note(tr("Optional. The game plays from the image as it is; extracting "
                                                    "copies its files into a folder, so the image can be put away.")),
                              1);
     extractRow->hide();
     page->addFieldNote(extractRow);
     connect(extractButton, &QPushButton::clicked, this, &MainWindow::onExtract);
+    connect(verifyButton, &QPushButton::clicked, this, &MainWindow::onVerify);
 
     connect(dataEdit, &QLineEdit::textChanged, this, [this] {
         updateDataState();
@@ -265,7 +271,8 @@ void MainWindow::updateDataState()
     if (info.isFile()) {
         const DiscImage::Info disc = DiscImage::inspect(path);
         if (!disc.usable) {
-            setBad(dataStatus, QStringLiteral("✗ ") + disc.error);
+            // By identity, so the reader's English never reaches the window.
+            setBad(dataStatus, QStringLiteral("✗ ") + (disc.message.isEmpty() ? disc.error : disc.message.translated()));
             updateLanguageState(QString());
             return;
         }

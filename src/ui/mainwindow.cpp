@@ -303,6 +303,26 @@ void MainWindow::setAreaHelp(QWidget *area, InfoButton *button)
     areaHelp.insert(area, button);
 }
 
+
+namespace {
+
+// The file's own reasons in the interface language, by what they are; the
+// system's error texts stay as the system gives them.
+QString loadFailureText(const QString &path, const QString &english, IniFile::LoadFailure failure)
+{
+    const QString name = QFileInfo(path).fileName();
+    switch (failure) {
+    case IniFile::LoadFailure::NotRegular:
+        return QStringLiteral("%1: %2").arg(name, MainWindow::tr("not a regular file"));
+    case IniFile::LoadFailure::TooLarge:
+        return QStringLiteral("%1: %2").arg(name, MainWindow::tr("larger than 16 MiB, too large to be a settings file"));
+    default:
+        return english;
+    }
+}
+
+} // namespace
+
 void MainWindow::openFile(const QString &path)
 {
     iniPath = path;
@@ -312,10 +332,12 @@ void MainWindow::openFile(const QString &path)
     loadFailed = false;
     if (QFileInfo::exists(path)) {
         QString error;
+        IniFile::LoadFailure failure = IniFile::LoadFailure::None;
         // What could not be read is kept: the first save moves it aside.
-        loadFailed = !ini.load(path, &error);
+        loadFailed = !ini.load(path, &error, &failure);
         if (loadFailed)
-            PageTools::plainMessage(this, QMessageBox::Warning, tr("Pellmell Derby Settings"), error);
+            PageTools::plainMessage(this, QMessageBox::Warning, tr("Pellmell Derby Settings"),
+                                    loadFailureText(path, error, failure));
         loadIntoUi();
         setDirty(false);
         showPath(shown);

@@ -121,12 +121,14 @@ private:
     QLabel *dataStatus = nullptr;
     QWidget *extractRow = nullptr;
     QPushButton *extractButton = nullptr;
+    QPushButton *verifyButton = nullptr;
     QComboBox *languageBox = nullptr;
     QLabel *languageNote = nullptr;
 
     // Extraction in the window (extraction.cpp).
 public slots:
     void onExtract();
+    void onVerify();
 
 private:
     // Asks where to extract the disc; empty when nothing is to be extracted.
@@ -134,6 +136,12 @@ private:
     // Raised when the window closes during an extraction: its outcome is no
     // longer anyone's business.
     bool closingDuringExtract = false;
+    // Runs job on the worker thread (extractThread, stopped by cancelExtract)
+    // behind a window-modal progress dialog whose label counted() words from
+    // the bytes done and the total; returns once the job has ended.
+    void runWithProgress(const QString &title, const QString &label,
+                         const std::function<QString(qint64, qint64)> &counted,
+                         const std::function<void(const std::function<void(qint64, qint64)> &)> &job);
 
     // Keyboard page and key capture (keyboardpage.cpp, conflicts.cpp).
     // One button per keyboard binding, in the catalogue's order.
