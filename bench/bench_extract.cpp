@@ -23,7 +23,6 @@
 #include "discbuilder.h"
 
 #include <QCoreApplication>
-#include <QStandardPaths>
 
 #include <zlib.h>
 
@@ -385,13 +384,7 @@ int main(int argc, char **argv)
     std::filesystem::create_directories(dir);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
-    // Debian installs it among the games, which a PATH may leave out.
-    QString found = QStandardPaths::findExecutable(QStringLiteral("dolphin-tool"));
-    if (found.isEmpty())
-        found = QStandardPaths::findExecutable(QStringLiteral("dolphin-tool"), { QStringLiteral("/usr/games") });
-    const std::string dolphin = found.toStdString();
-    if (dolphin.empty())
-        std::printf("dolphin-tool is not installed (Debian package dolphin-emu): its rows are skipped\n");
+    const std::string dolphin = findDolphinTool();
     std::printf("%d rounds, %d s idle before each run; load at the start: %s\n", rounds, pause,
                 loadAverage().c_str());
     benchDiscKind(false, dir, rounds, pause, dolphin, keep);

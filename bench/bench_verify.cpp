@@ -79,11 +79,14 @@ int main(int argc, char **argv)
         const char *name;
         std::vector<std::string> args;
     };
-    const std::vector<Contender> contenders{
+    std::vector<Contender> contenders{
         { "md5sum plain", { "md5sum", plain } },
         { "--verify plain", { program, "--verify", plain } },
         { "--verify GCZ", { program, "--verify", gcz } },
     };
+    const std::string dolphin = findDolphinTool();
+    if (!dolphin.empty())
+        contenders.push_back({ "dolphin-tool GCZ", { dolphin, "verify", "-u", dir + "/dolphin-user", "-i", gcz } });
     std::map<std::string, std::vector<Usage>> runs;
     for (int r = 0; r < options.rounds; ++r) {
         for (const Contender &c : contenders) {
@@ -120,6 +123,8 @@ int main(int argc, char **argv)
     // 0.45 of the emulator's verifier on this disc, which was measured at
     // 13.0 s against md5sum's 2.8 s on the same machine: 0.45 * 13.0 / 2.8.
     ratio("--verify GCZ", "md5sum plain", "<= 2.09");
+    if (!dolphin.empty())
+        ratio("--verify GCZ", "dolphin-tool GCZ", "<= 0.45");
     double peak = 0;
     for (const char *name : { "--verify plain", "--verify GCZ" }) {
         for (const Usage &u : runs[name])
@@ -130,6 +135,7 @@ int main(int argc, char **argv)
     if (!options.keep) {
         removeTree(plain);
         removeTree(gcz);
+        removeTree(dir + "/dolphin-user");
         std::filesystem::remove(dir);
     }
     return 0;

@@ -95,6 +95,25 @@ inline double median(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// The emulator's own disc tool, the yardstick of extraction and verifying.
+// Debian installs it among the games, which a PATH may leave out; empty when
+// it is not installed.
+inline std::string findDolphinTool()
+{
+    std::string path = getenv("PATH") ? getenv("PATH") : "";
+    path += ":/usr/games";
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t end = std::min(path.find(':', start), path.size());
+        const std::string candidate = path.substr(start, end - start) + "/dolphin-tool";
+        if (end > start && access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        start = end + 1;
+    }
+    std::printf("dolphin-tool is not installed (Debian package dolphin-emu): its rows are skipped\n");
+    return {};
+}
+
 } // namespace Runner
 
 #endif
