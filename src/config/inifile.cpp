@@ -153,6 +153,8 @@ bool readEntry(IniFile::Line &line, const QString &examined, bool commented)
 void IniFile::parse(const QByteArray &bytes)
 {
     lines.clear();
+    // One record per line, made once: growing the list copies every record.
+    lines.reserve(bytes.count('\n') + 1);
     const QString decoded = QString::fromUtf8(bytes);
 
     // The bytes are cut alongside the text so each line keeps what it was
