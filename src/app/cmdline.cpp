@@ -2,6 +2,8 @@
 
 #include "app/out.h"
 
+#include <QFile>
+
 namespace {
 
 bool isMacLaunchArgument(const QString &arg)
@@ -110,4 +112,15 @@ void usage()
              "interface language of this window only; the game's own language is the\n"
              "Language setting on the Game tab, and the two are unrelated.\n";
     out().flush();
+}
+
+QString argumentWithForeignBytes(int argc, const char *const argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray raw(argv[i]);
+        const QString decoded = QFile::decodeName(raw);
+        if (QFile::encodeName(decoded) != raw)
+            return decoded;
+    }
+    return QString();
 }

@@ -13,6 +13,9 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -139,15 +142,23 @@ int selftest(const QString &iniPath)
         }
     }
 
+    // A folder of its own, made fresh: a fixed name in the shared temporary
+    // folder could be planted beforehand as a link to another user's file.
     // tempPath is empty when TMPDIR names no folder; a relative name would
     // then land wherever the tool was started.
     const QString temp = QDir::tempPath();
-    const QString saved = QDir(temp).filePath(QStringLiteral("pellmell-settings-selftest.ini"));
     QString error;
-    if (temp.isEmpty())
+    QString saved;
+    if (temp.isEmpty()) {
         error = QStringLiteral("%1: no such folder").arg(QDir::toNativeSeparators(qEnvironmentVariable("TMPDIR")));
-    else
-        QFile::remove(saved);
+    } else {
+        QByteArray folder = QFile::encodeName(QDir(temp).filePath(QStringLiteral("pellmell-settings-selftest-XXXXXX")));
+        if (::mkdtemp(folder.data()))
+            saved = QDir(QFile::decodeName(folder)).filePath(QStringLiteral("pellmell-settings-selftest.ini"));
+        else
+            error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(QFile::decodeName(folder)),
+                                                 QString::fromLocal8Bit(std::strerror(errno)));
+    }
     if (!error.isEmpty() || !window.saveTo(saved, &error)) {
         out() << "FAIL: save: " << error << '\n';
         out().flush();

@@ -60,6 +60,17 @@ QString DiscImage::reflow(const char *text)
     return flowed;
 }
 
+QString DiscImage::oneLine(const QString &text)
+{
+    QString line = text;
+    for (QChar &c : line) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029)
+            c = QChar::ReplacementCharacter;
+    }
+    return line;
+}
+
 namespace {
 
 int collectEntry(void *user, const char *path, uint32_t offset, uint32_t size, int isDir)
@@ -247,9 +258,9 @@ DiscImage::Info DiscImage::inspect(const QString &path)
         return info;
     }
     info.format = QString::fromLatin1(port_disc_format(disc));
-    info.gameId = QString::fromLatin1(header, 6);
+    info.gameId = oneLine(QString::fromLatin1(header, 6));
     const char *name = header + 0x20;
-    info.title = QString::fromLatin1(name, qsizetype(qstrnlen(name, 64))).trimmed();
+    info.title = oneLine(QString::fromLatin1(name, qsizetype(qstrnlen(name, 64))).trimmed());
     info.nkit = memcmp(header + 0x200, "NKIT", 4) == 0;
 
     // Counted as the walk reports them: holding every path would let a small

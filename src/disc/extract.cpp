@@ -782,7 +782,7 @@ DiscImage::ExtractResult DiscImage::extract(const QString &image, const QString 
         if (!isSafeName(entry.path))
             return fail(tr("The image names a file \"%1\", which cannot be written safely. No copy of this game has "
                            "one; the image is damaged or has been altered.")
-                            .arg(QString::fromLatin1(entry.path)));
+                            .arg(oneLine(QString::fromLatin1(entry.path))));
     }
 
     const QList<Piece> pieces{
