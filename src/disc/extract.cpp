@@ -720,6 +720,64 @@ DiscImage::ExtractResult copyAll(CopyState &s, const QList<Piece> &pieces, const
     return DiscImage::Done;
 }
 
+// The image held open for one extraction. Where /proc names the open file,
+// that name is the source of every read; elsewhere the path is, and the file
+// at the path must still be the one opened when the copy ends.
+class ImageFile
+{
+public:
+    explicit ImageFile(const QString &image) : m_source(image)
+    {
+        m_fd = ::open(QFile::encodeName(image).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (m_fd < 0) {
+            m_why = errnoText(errno);
+            return;
+        }
+        // Anything but a regular file is left to inspect to name and refuse.
+        if (::fstat(m_fd, &m_opened) != 0 || !S_ISREG(m_opened.st_mode)) {
+            m_why = errnoText(EINVAL);
+            ::close(m_fd);
+            m_fd = -1;
+            return;
+        }
+        const QString proc = QStringLiteral("/proc/self/fd/%1").arg(m_fd);
+        struct stat st;
+        if (::stat(QFile::encodeName(proc).constData(), &st) == 0 && st.st_dev == m_opened.st_dev
+            && st.st_ino == m_opened.st_ino) {
+            m_source = proc;
+            m_throughFd = true;
+        }
+    }
+    ~ImageFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    ImageFile(const ImageFile &) = delete;
+    ImageFile &operator=(const ImageFile &) = delete;
+
+    const QString &source() const { return m_source; }
+    int fd() const { return m_fd; }
+    const QString &why() const { return m_why; }
+
+    bool unchanged() const
+    {
+        if (m_throughFd)
+            return true;
+        struct stat st;
+        return m_fd >= 0 && ::stat(QFile::encodeName(m_source).constData(), &st) == 0
+            && st.st_dev == m_opened.st_dev && st.st_ino == m_opened.st_ino && st.st_size == m_opened.st_size
+            && st.st_mtim.tv_sec == m_opened.st_mtim.tv_sec && st.st_mtim.tv_nsec == m_opened.st_mtim.tv_nsec;
+    }
+
+private:
+    QString m_source;
+    QString m_why;
+    int m_fd = -1;
+    bool m_throughFd = false;
+    struct stat m_opened = {};
+};
+
 } // namespace
 
 QString DiscImage::workingDir(const QString &targetDir)
@@ -731,15 +789,22 @@ QString DiscImage::workingDir(const QString &targetDir)
 DiscImage::ExtractResult DiscImage::extract(const QString &image, const QString &targetDir, const Progress &progress,
                                             const std::atomic<bool> &cancel, QString *error)
 {
-    auto fail = [error](const QString &message) {
+    // The image is opened once, and every later open goes through that
+    // descriptor's /proc name: another file renamed onto the path meanwhile
+    // (another dump of the same game) is never read in its place.
+    ImageFile imageFile(image);
+    const QString source = imageFile.source();
+    auto fail = [error, &source, &image](const QString &message) {
         if (error)
-            *error = message;
+            *error = source == image ? message : QString(message).replace(source, QDir::toNativeSeparators(image));
         return Failed;
     };
 
-    const Info info = inspect(image);
+    const Info info = inspect(source);
     if (!info.usable)
         return fail(info.error);
+    if (imageFile.fd() < 0)
+        return fail(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(image), imageFile.why()));
 
     const QString target = QDir::cleanPath(QFileInfo(targetDir).absoluteFilePath());
     if (somethingAt(target))
@@ -747,7 +812,7 @@ DiscImage::ExtractResult DiscImage::extract(const QString &image, const QString 
                         .arg(QDir::toNativeSeparators(target)));
 
     QString message;
-    DiscHandle disc(open(image, &message));
+    DiscHandle disc(open(source, &message));
     if (!disc)
         return fail(message);
 
@@ -849,27 +914,26 @@ DiscImage::ExtractResult DiscImage::extract(const QString &image, const QString 
     const QByteArray format = port_disc_format(disc.get());
     disc.reset();
     if (format == "raw" || format == "CISO") {
-        state.imageFd = ::open(QFile::encodeName(image).constData(), O_RDONLY | O_CLOEXEC);
-        if (state.imageFd < 0) {
-            const QString why = errnoText(errno);
-            return failAndDiscard(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(image), why));
-        }
-        if (format == "CISO" && !readCisoMap(state.imageFd, &state.ciso)) {
-            ::close(state.imageFd);
+        state.imageFd = imageFile.fd();
+        if (state.imageFd < 0)
+            return failAndDiscard(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(image), imageFile.why()));
+        if (format == "CISO" && !readCisoMap(state.imageFd, &state.ciso))
             return failAndDiscard(tr("The image could not be read past its header."));
-        }
         state.buffer = std::make_unique<char[]>(PieceSize);
         state.copyRange = qEnvironmentVariableIsEmpty("PELLMELL_EXTRACT_NO_COPY_RANGE");
     } else {
         // Decoding GCZ blocks is the slow part, and its blocks stand alone, so
         // two readers decode while this thread writes.
-        readAhead = std::make_unique<ReadAhead>(image, pieces, entries, 2);
+        readAhead = std::make_unique<ReadAhead>(source, pieces, entries, 2);
         state.readAhead = readAhead.get();
     }
     ExtractResult result = copyAll(state, pieces, entries);
     readAhead.reset();
-    if (state.imageFd >= 0)
-        ::close(state.imageFd);
+    if (result == Done && !imageFile.unchanged()) {
+        state.error = tr("%1 was replaced by another file during the extraction. Nothing was kept; extract again.")
+                          .arg(QDir::toNativeSeparators(image));
+        result = Failed;
+    }
     // Qt renames without replacing, so a folder that appeared at the target
     // during the copy, even an empty one, makes this fail instead of vanishing.
     if (result == Done && !folder.moveTo(target)) {
