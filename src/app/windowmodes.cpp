@@ -4,12 +4,15 @@
 #include "config/inifile.h"
 #include "ui/mainwindow.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPixmap>
+#include <QMessageBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -18,6 +21,8 @@
 #include <cstring>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -39,6 +44,32 @@ bool readableOrSaid(const QString &iniPath)
     out().flush();
     return false;
 }
+
+// Answers every message box the window raises while the object lives: the
+// file can still fail to read after readableOrSaid looked (a failing disk),
+// and a box nobody closes would hang an unattended mode. Keeps the texts.
+class BoxAnswerer
+{
+public:
+    BoxAnswerer()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(w);
+                if (box && box->isVisible()) {
+                    m_texts << box->text();
+                    box->done(QMessageBox::Ok);
+                }
+            }
+        });
+        m_timer.start(10);
+    }
+    const QStringList &texts() const { return m_texts; }
+
+private:
+    QTimer m_timer;
+    QStringList m_texts;
+};
 
 // The self-test's keys and the values it sets: a render scale, a key binding,
 // a pad dead zone, the debug menu whose on-value is a word, an aspect ratio,
@@ -128,8 +159,14 @@ int selftest(const QString &iniPath)
         return 1;
     }
 
+    const BoxAnswerer answerer;
     MainWindow window;
     window.openFile(iniPath);
+    if (!answerer.texts().isEmpty()) {
+        out() << "could not read " << answerer.texts().constFirst() << "\nFAIL\n";
+        out().flush();
+        return 1;
+    }
     out() << "\nbefore:\n";
     for (const auto &kv : kSelftestValues)
         out() << "  " << kv.first << " = " << window.valueByKey(QLatin1String(kv.first)) << '\n';
@@ -160,6 +197,9 @@ int selftest(const QString &iniPath)
                                                  QString::fromLocal8Bit(std::strerror(errno)));
     }
     if (!error.isEmpty() || !window.saveTo(saved, &error)) {
+        // The folder made for it goes again; rmdir takes only an empty one.
+        if (!saved.isEmpty())
+            ::rmdir(QFile::encodeName(QFileInfo(saved).path()).constData());
         out() << "FAIL: save: " << error << '\n';
         out().flush();
         return 1;
@@ -192,6 +232,7 @@ int screenshot(const QString &iniPath, const QString &file, const QString &tabs,
 {
     if (!readableOrSaid(iniPath))
         return 1;
+    const BoxAnswerer answerer;
     MainWindow window;
     window.openFile(iniPath);
     window.show();
@@ -246,6 +287,7 @@ int stressResize(const QString &iniPath, int rounds)
 {
     if (!readableOrSaid(iniPath))
         return 1;
+    const BoxAnswerer answerer;
     MainWindow window;
     window.openFile(iniPath);
     window.show();

@@ -246,7 +246,10 @@ bool IniFile::load(const QString &path, QString *error)
 bool IniFile::save(const QString &path, QString *error) const
 {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Unbuffered, so a write that fails (a full disk) fails here: through the
+    // buffer it failed only inside commit, which then replaced the file with
+    // what little had been written and reported success.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         const QByteArray bytes = render();
         // On any failure the temporary file is dropped with `file`, and the
         // file on disk is never replaced.

@@ -162,18 +162,28 @@ public:
     // Creates the folder, or takes over and clears a leftover nobody holds.
     Claim claim()
     {
+        // A folder this run made and then could not take goes again (rmdir
+        // takes only an empty one, so never another run's).
+        bool made = false;
+        auto broken = [this, &made] {
+            if (made)
+                rmdir(m_native.constData());
+            return Broken;
+        };
         for (int attempt = 0; attempt < 64; ++attempt) {
             const int fd = open(m_native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             if (fd < 0) {
                 if (errno == ENOENT) {
-                    if (mkdir(m_native.constData(), 0777) != 0 && errno != EEXIST)
-                        return Broken;
+                    if (mkdir(m_native.constData(), 0777) == 0)
+                        made = true;
+                    else if (errno != EEXIST)
+                        return broken();
                 } else if (errno == ELOOP || errno == ENOTDIR) {
                     // A link or a file at the name: removed itself, never followed.
                     if (unlink(m_native.constData()) != 0 && errno != ENOENT)
-                        return Broken;
+                        return broken();
                 } else {
-                    return Broken;
+                    return broken();
                 }
                 continue;
             }
@@ -182,12 +192,12 @@ public:
             if (flock(fd, LOCK_EX | LOCK_NB) != 0 && errno != ENOLCK && errno != EOPNOTSUPP && errno != EINVAL) {
                 const int code = errno;
                 close(fd);
-                return code == EWOULDBLOCK ? Busy : Broken;
+                return code == EWOULDBLOCK ? Busy : broken();
             }
             struct stat st;
             if (fstat(fd, &st) != 0) {
                 close(fd);
-                return Broken;
+                return broken();
             }
             m_fd = fd;
             m_dev = st.st_dev;
@@ -466,7 +476,11 @@ constexpr quint64 CisoDataAt = 0x8000;
 bool readCisoMap(int fd, CisoMap *map)
 {
     std::vector<uchar> head(8 + CisoBlocks);
-    if (pread(fd, head.data(), head.size(), 0) != ssize_t(head.size()) || std::memcmp(head.data(), "CISO", 4) != 0)
+    ssize_t got;
+    do
+        got = pread(fd, head.data(), head.size(), 0);
+    while (got < 0 && errno == EINTR);
+    if (got != ssize_t(head.size()) || std::memcmp(head.data(), "CISO", 4) != 0)
         return false;
     map->blockSize = quint64(head[4]) | quint64(head[5]) << 8 | quint64(head[6]) << 16 | quint64(head[7]) << 24;
     if (map->blockSize < 2048 || map->blockSize > 67108864)
