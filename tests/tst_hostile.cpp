@@ -4,8 +4,11 @@
 // folder, and a relative image path handed from one process to the window.
 
 #include "disc/discimage.h"
+#include "paths/apppaths.h"
+#include "ui/mainwindow.h"
 #include "support/gamefixtures.h"
 
+#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -74,6 +77,7 @@ private slots:
     void imageRenamedOverDuringExtraction();
     void pathsThatAreNotUtf8AreRefused_data();
     void pathsThatAreNotUtf8AreRefused();
+    void windowNamesNoOtherPath();
     void selftestNeverWritesThroughAPlantedLink();
     void selftestExtractTakesARelativePath();
 
@@ -247,6 +251,29 @@ void TestHostile::pathsThatAreNotUtf8AreRefused()
         QVERIFY2(!entry.contains(QChar::ReplacementCharacter), qPrintable(made.join(", ")));
 }
 
+void TestHostile::windowNamesNoOtherPath()
+{
+    // An image named in Latin-1 bytes beside the game, and the same name in
+    // the file's data line: decoded, both name a file that is not there.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(writeDisc(dir.filePath("good.iso"), QStringLiteral("GZ8E01")));
+    const QByteArray raw = QFile::encodeName(dir.path()) + "/caf\xe9.iso";
+    QCOMPARE(::rename(QFile::encodeName(dir.filePath("good.iso")).constData(), raw.constData()), 0);
+    const QString beside = AppPaths::findDataBesideGame(dir.path());
+    QVERIFY2(beside.isEmpty() || QFileInfo::exists(beside), qPrintable(beside));
+
+    const QString ini = dir.filePath("pellmell.ini");
+    QVERIFY(writeBytes(ini, "[paths]\ndata = " + raw + "\n"));
+    MainWindow window;
+    window.openFile(ini);
+    QStringList said;
+    for (const QLabel *label : window.findChildren<QLabel *>())
+        said << label->text();
+    QVERIFY2(said.filter(QStringLiteral("not valid UTF-8")).size() == 1, qPrintable(said.join('\n')));
+    ::unlink(raw.constData());
+}
+
 void TestHostile::selftestNeverWritesThroughAPlantedLink()
 {
 #ifdef PM_SANITIZED
@@ -292,5 +319,5 @@ void TestHostile::selftestExtractTakesARelativePath()
     QVERIFY2(!r.output.contains(QLatin1String("FAIL")), qPrintable(r.output));
 }
 
-QTEST_GUILESS_MAIN(TestHostile)
+QTEST_MAIN(TestHostile)
 #include "tst_hostile.moc"

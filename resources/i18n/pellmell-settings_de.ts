@@ -78,6 +78,10 @@
         <source>The unfinished copy could not be removed completely; what is left of it is in %1.</source>
         <translation>Die unfertige Kopie ließ sich nicht vollständig entfernen; was davon übrig ist, liegt in %1.</translation>
     </message>
+    <message>
+        <source>%1 was replaced by another file during the extraction. Nothing was kept; extract again.</source>
+        <translation>%1 wurde während des Entpackens durch eine andere Datei ersetzt. Es wurde nichts behalten; bitte erneut entpacken.</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -634,6 +638,10 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
     <message>
         <source>Saved to %1; the file that could not be read was kept as %2</source>
         <translation>Gespeichert in %1; die Datei, die sich nicht lesen ließ, wurde als %2 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>✗ This name is not valid UTF-8, so it cannot be used as it is. Rename the file or folder.</source>
+        <translation>✗ Dieser Name ist kein gültiges UTF-8 und kann so nicht verwendet werden. Benenne die Datei oder den Ordner um.</translation>
     </message>
 </context>
 <context>

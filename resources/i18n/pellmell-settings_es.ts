@@ -78,6 +78,10 @@
         <source>The unfinished copy could not be removed completely; what is left of it is in %1.</source>
         <translation>No se pudo eliminar del todo la copia sin terminar; lo que queda de ella está en %1.</translation>
     </message>
+    <message>
+        <source>%1 was replaced by another file during the extraction. Nothing was kept; extract again.</source>
+        <translation>%1 fue sustituido por otro archivo durante la extracción. No se ha conservado nada; vuelve a extraer.</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -631,6 +635,10 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
     <message>
         <source>Saved to %1; the file that could not be read was kept as %2</source>
         <translation>Guardado en %1; el archivo que no se pudo leer se ha conservado como %2</translation>
+    </message>
+    <message>
+        <source>✗ This name is not valid UTF-8, so it cannot be used as it is. Rename the file or folder.</source>
+        <translation>✗ Este nombre no es UTF-8 válido, así que no se puede usar tal cual. Cambia el nombre del archivo o de la carpeta.</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,10 @@
         <source>The unfinished copy could not be removed completely; what is left of it is in %1.</source>
         <translation>La copie inachevée n&apos;a pas pu être entièrement supprimée&#xa0;; ce qu&apos;il en reste se trouve dans %1.</translation>
     </message>
+    <message>
+        <source>%1 was replaced by another file during the extraction. Nothing was kept; extract again.</source>
+        <translation>%1 a été remplacé par un autre fichier pendant l&apos;extraction. Rien n&apos;a été conservé&#xa0;; relancez l&apos;extraction.</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -633,6 +637,10 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
     <message>
         <source>Saved to %1; the file that could not be read was kept as %2</source>
         <translation>Enregistré dans %1&#xa0;; le fichier illisible a été conservé sous le nom %2</translation>
+    </message>
+    <message>
+        <source>✗ This name is not valid UTF-8, so it cannot be used as it is. Rename the file or folder.</source>
+        <translation>✗ Ce nom n&apos;est pas de l&apos;UTF-8 valide, il ne peut donc pas être utilisé tel quel. Renommez le fichier ou le dossier.</translation>
     </message>
 </context>
 <context>
