@@ -360,7 +360,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (open) {
             // Up to the damaged block the bytes are known; from there anything.
             check(n >= expected || (expected == 0 && n == -1), "a damaged block loses no bytes before it");
-            check(n <= 0 || std::memcmp(got.data(), want.data(), size_t(expected)) == 0,
+            check(expected <= 0 || std::memcmp(got.data(), want.data(), size_t(expected)) == 0,
                   "the bytes before a damaged block are the container's");
         } else {
             check(n == expected, "a read returns as many bytes as the container holds there");
