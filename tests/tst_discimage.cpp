@@ -964,8 +964,9 @@ void TestDiscImage::extractFails_data()
         { "dir\\evil.bin", "dir\\evil.bin" },
         { "a//b.bin", "a/" },
         { "/rooted.bin", "" },
-        { "bell\x07.bin", "bell\x07.bin" },
-        { "delete\x7F.bin", "delete\x7F.bin" },
+        // Control characters are shown as U+FFFD: the message stays one line.
+        { "bell\x07.bin", QStringLiteral("bell\uFFFD.bin") },
+        { "delete\x7F.bin", QStringLiteral("delete\uFFFD.bin") },
         { "caf\xE9.bin", QStringLiteral("caf\u00E9.bin") },
     };
     for (const auto &[name, shown] : unsafe)

@@ -47,6 +47,17 @@ Run capture(const std::function<int()> &mode)
     return run;
 }
 
+// The file the self-test says it saved to, from its "saved:" line.
+QString savedPathIn(const QString &output)
+{
+    const QLatin1String label("\nsaved:  ");
+    const qsizetype at = output.indexOf(label);
+    if (at < 0)
+        return QString();
+    const qsizetype from = at + label.size();
+    return output.mid(from, output.indexOf(QLatin1Char('\n'), from) - from);
+}
+
 // The diff exactly as described: the whole table, no shortcuts. The mode's
 // diff trims equal heads and tails first and must print the same lines.
 QStringList referenceDiff(const QStringList &a, const QStringList &b)
@@ -450,7 +461,13 @@ void TestWindowModes::selftest()
     QCOMPARE(readAll(path), source);
     if (!tempWritable)
         return;
-    const QByteArray saved = readAll(temp + QLatin1String("/pellmell-settings-selftest.ini"));
+    // Written into a fresh folder of its own inside the temporary folder,
+    // under the name it reports.
+    const QString savedPath = savedPathIn(run.output);
+    QVERIFY2(savedPath.startsWith(temp + QLatin1String("/pellmell-settings-selftest-"))
+                 && savedPath.endsWith(QLatin1String("/pellmell-settings-selftest.ini")),
+             qPrintable(run.output));
+    const QByteArray saved = readAll(savedPath);
     QVERIFY(!saved.isEmpty());
     // Every line the window does not own comes through byte for byte.
     for (const QByteArray &line : source.split('\n')) {
@@ -477,7 +494,9 @@ void TestWindowModes::selftestOnTheDemoFolder()
     QVERIFY(output.contains(QStringLiteral("  pad_deadzone = 0.24\n"))); // the example's default
     QVERIFY(!output.contains(QStringLiteral("WRONG")));
     QVERIFY(!QFile::exists(QStringLiteral(PM_DEMO_DIR "/pellmell.ini")));
-    QVERIFY(QFile::exists(temp.filePath(QStringLiteral("pellmell-settings-selftest.ini"))));
+    const QString saved = savedPathIn(output);
+    QVERIFY2(saved.startsWith(temp.path() + QLatin1String("/pellmell-settings-selftest-")), qPrintable(output));
+    QVERIFY(QFile::exists(saved));
 }
 
 QTEST_MAIN(TestWindowModes)

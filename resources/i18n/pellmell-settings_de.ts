@@ -17,7 +17,7 @@
 <context>
     <name>DiscImage</name>
     <message>
-        <location filename="../../src/disc/discimage.cpp" line="+423"/>
+        <location filename="../../src/disc/discimage.cpp" line="+438"/>
         <source>There is no such file.</source>
         <translation>Diese Datei gibt es nicht.</translation>
     </message>
@@ -28,9 +28,9 @@
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../src/disc/extract.cpp" line="+777"/>
+        <location filename="../../src/disc/extract.cpp" line="+860"/>
         <location line="+7"/>
-        <location line="+98"/>
+        <location line="+96"/>
         <location filename="../../src/disc/verify.cpp" line="+188"/>
         <source>The image could not be read past its header.</source>
         <translation>Das Disc-Image lässt sich nur bis zu seinem Header lesen.</translation>
@@ -41,7 +41,7 @@
         <translation>Das ist ein lesbares Disc-Image, aber von einem anderen Spiel (%1).</translation>
     </message>
     <message>
-        <location filename="../../src/disc/extract.cpp" line="-368"/>
+        <location filename="../../src/disc/extract.cpp" line="-435"/>
         <source>Could not write %1: %2</source>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <location line="+49"/>
-        <location line="+94"/>
+        <location line="+163"/>
         <location line="+6"/>
         <source>Could not create %1.</source>
         <translation>%1 konnte nicht erstellt werden.</translation>
@@ -78,7 +78,7 @@
         <translation>Dort ist nicht genug Speicherplatz frei: Die Spieldateien brauchen %1 MB, auf dem Laufwerk sind nur %2 MB frei.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Could not move the extracted files into %1.</source>
         <translation>Die extrahierten Dateien konnten nicht nach %1 verschoben werden.</translation>
     </message>
@@ -88,7 +88,7 @@
         <translation>Das Dateiverzeichnis dieses Disc-Images nennt mehr Namen, als ein solches Verzeichnis fassen kann. Das Disc-Image ist beschädigt oder wurde verändert.</translation>
     </message>
     <message>
-        <location filename="../../src/disc/extract.cpp" line="-67"/>
+        <location filename="../../src/disc/extract.cpp" line="-68"/>
         <source>Another extraction into %1 is running. Wait for it to finish, or choose another folder.</source>
         <translation>In %1 wird gerade schon extrahiert. Warte, bis das fertig ist, oder wähle einen anderen Ordner.</translation>
     </message>
@@ -103,7 +103,7 @@
         <translation>Die unfertige Kopie ließ sich nicht vollständig entfernen; was davon übrig ist, liegt in %1.</translation>
     </message>
     <message>
-        <location filename="../../src/disc/discimage.cpp" line="-340"/>
+        <location filename="../../src/disc/discimage.cpp" line="-351"/>
         <source>Out of memory.</source>
         <translation>Nicht genug Arbeitsspeicher.</translation>
     </message>
@@ -260,7 +260,7 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
         <translation>%1 MB</translation>
     </message>
     <message>
-        <location filename="../../src/disc/extract.cpp" line="-173"/>
+        <location filename="../../src/disc/extract.cpp" line="-242"/>
         <source>This stopped the copy of %1.</source>
         <translation>Daran ist das Kopieren von %1 gescheitert.</translation>
     </message>
@@ -288,6 +288,11 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
         <location line="+3"/>
         <source>This image is trimmed, shorter than a full disc, so these hashes cannot match a dump database&apos;s.</source>
         <translation>Dieses Disc-Image ist gekürzt, also kürzer als eine vollständige Disc; daher können diese Prüfwerte nicht mit denen einer Dump-Datenbank übereinstimmen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/disc/extract.cpp" line="+286"/>
+        <source>%1 was replaced by another file during the extraction. Nothing was kept; extract again.</source>
+        <translation>%1 wurde während des Entpackens durch eine andere Datei ersetzt. Es wurde nichts behalten; bitte erneut entpacken.</translation>
     </message>
 </context>
 <context>
@@ -373,7 +378,7 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
         <translation>Spiel</translation>
     </message>
     <message>
-        <location filename="../../src/ui/gametab.cpp" line="+408"/>
+        <location filename="../../src/ui/gametab.cpp" line="+413"/>
         <location line="+6"/>
         <location line="+11"/>
         <location filename="../../src/ui/mainwindow.cpp" line="+6"/>
@@ -819,7 +824,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
         <translation>Speicherort für die Spieldateien wählen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/gametab.cpp" line="-283"/>
+        <location filename="../../src/ui/gametab.cpp" line="-288"/>
         <source>Pellmell Kickabout (Europe)</source>
         <translation>Pellmell Kickabout (Europa)</translation>
     </message>
@@ -925,6 +930,11 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>✗ This name is not valid UTF-8, so it cannot be used as it is. Rename the file or folder.</source>
+        <translation>✗ Dieser Name ist kein gültiges UTF-8 und kann so nicht verwendet werden. Benenne die Datei oder den Ordner um.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>✗ No game files here. Look for the folder with common.ini in it.</source>
         <translation>✗ Hier sind keine Spieldateien. Suche den Ordner, in dem common.ini liegt.</translation>
     </message>

@@ -17,7 +17,7 @@
 <context>
     <name>DiscImage</name>
     <message>
-        <location filename="../../src/disc/discimage.cpp" line="+423"/>
+        <location filename="../../src/disc/discimage.cpp" line="+438"/>
         <source>There is no such file.</source>
         <translation>No existe ese archivo.</translation>
     </message>
@@ -28,9 +28,9 @@
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../src/disc/extract.cpp" line="+777"/>
+        <location filename="../../src/disc/extract.cpp" line="+860"/>
         <location line="+7"/>
-        <location line="+98"/>
+        <location line="+96"/>
         <location filename="../../src/disc/verify.cpp" line="+188"/>
         <source>The image could not be read past its header.</source>
         <translation>No se pudo leer la imagen más allá de su cabecera.</translation>
@@ -41,7 +41,7 @@
         <translation>Es una imagen de disco legible, pero de otro juego (%1).</translation>
     </message>
     <message>
-        <location filename="../../src/disc/extract.cpp" line="-368"/>
+        <location filename="../../src/disc/extract.cpp" line="-435"/>
         <source>Could not write %1: %2</source>
         <translation>No se pudo escribir %1: %2</translation>
     </message>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <location line="+49"/>
-        <location line="+94"/>
+        <location line="+163"/>
         <location line="+6"/>
         <source>Could not create %1.</source>
         <translation>No se pudo crear %1.</translation>
@@ -78,7 +78,7 @@
         <translation>No hay suficiente espacio libre ahí: los archivos del juego necesitan %1 MB y la unidad tiene %2 MB libres.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Could not move the extracted files into %1.</source>
         <translation>No se pudieron mover los archivos extraídos a %1.</translation>
     </message>
@@ -88,7 +88,7 @@
         <translation>La tabla de archivos de esa imagen declara más entradas de las que admite cualquier tabla. La imagen está dañada o ha sido alterada.</translation>
     </message>
     <message>
-        <location filename="../../src/disc/extract.cpp" line="-67"/>
+        <location filename="../../src/disc/extract.cpp" line="-68"/>
         <source>Another extraction into %1 is running. Wait for it to finish, or choose another folder.</source>
         <translation>Ya hay otra extracción en curso en %1. Espera a que termine o elige otra carpeta.</translation>
     </message>
@@ -103,7 +103,7 @@
         <translation>No se pudo eliminar del todo la copia sin terminar; lo que queda de ella está en %1.</translation>
     </message>
     <message>
-        <location filename="../../src/disc/discimage.cpp" line="-340"/>
+        <location filename="../../src/disc/discimage.cpp" line="-351"/>
         <source>Out of memory.</source>
         <translation>No hay memoria suficiente.</translation>
     </message>
@@ -260,7 +260,7 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
         <translation>%1 MB</translation>
     </message>
     <message>
-        <location filename="../../src/disc/extract.cpp" line="-173"/>
+        <location filename="../../src/disc/extract.cpp" line="-242"/>
         <source>This stopped the copy of %1.</source>
         <translation>Esto detuvo la copia de %1.</translation>
     </message>
@@ -288,6 +288,11 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
         <location line="+3"/>
         <source>This image is trimmed, shorter than a full disc, so these hashes cannot match a dump database&apos;s.</source>
         <translation>Esta imagen está recortada, es más corta que un disco completo, así que estos hashes no pueden coincidir con los de una base de datos de volcados.</translation>
+    </message>
+    <message>
+        <location filename="../../src/disc/extract.cpp" line="+286"/>
+        <source>%1 was replaced by another file during the extraction. Nothing was kept; extract again.</source>
+        <translation>%1 fue sustituido por otro archivo durante la extracción. No se ha conservado nada; vuelve a extraer.</translation>
     </message>
 </context>
 <context>
@@ -373,7 +378,7 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
         <translation>Juego</translation>
     </message>
     <message>
-        <location filename="../../src/ui/gametab.cpp" line="+408"/>
+        <location filename="../../src/ui/gametab.cpp" line="+413"/>
         <location line="+6"/>
         <location line="+11"/>
         <location filename="../../src/ui/mainwindow.cpp" line="+6"/>
@@ -819,7 +824,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
         <translation>Elige dónde guardar los archivos del juego</translation>
     </message>
     <message>
-        <location filename="../../src/ui/gametab.cpp" line="-283"/>
+        <location filename="../../src/ui/gametab.cpp" line="-288"/>
         <source>Pellmell Kickabout (Europe)</source>
         <translation>Pellmell Kickabout (Europa)</translation>
     </message>
@@ -925,6 +930,11 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>✗ This name is not valid UTF-8, so it cannot be used as it is. Rename the file or folder.</source>
+        <translation>✗ Este nombre no es UTF-8 válido, así que no se puede usar tal cual. Cambia el nombre del archivo o de la carpeta.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>✗ No game files here. Look for the folder with common.ini in it.</source>
         <translation>✗ Aquí no hay archivos del juego. Busca la carpeta que contiene common.ini.</translation>
     </message>

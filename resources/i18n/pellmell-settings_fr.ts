@@ -17,7 +17,7 @@
 <context>
     <name>DiscImage</name>
     <message>
-        <location filename="../../src/disc/discimage.cpp" line="+423"/>
+        <location filename="../../src/disc/discimage.cpp" line="+438"/>
         <source>There is no such file.</source>
         <translation>Ce fichier n&apos;existe pas.</translation>
     </message>
@@ -28,9 +28,9 @@
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../src/disc/extract.cpp" line="+777"/>
+        <location filename="../../src/disc/extract.cpp" line="+860"/>
         <location line="+7"/>
-        <location line="+98"/>
+        <location line="+96"/>
         <location filename="../../src/disc/verify.cpp" line="+188"/>
         <source>The image could not be read past its header.</source>
         <translation>L&apos;image n&apos;a pas pu être lue au-delà de son en-tête.</translation>
@@ -41,7 +41,7 @@
         <translation>C&apos;est une image disque lisible, mais d&apos;un autre jeu (%1).</translation>
     </message>
     <message>
-        <location filename="../../src/disc/extract.cpp" line="-368"/>
+        <location filename="../../src/disc/extract.cpp" line="-435"/>
         <source>Could not write %1: %2</source>
         <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <location line="+49"/>
-        <location line="+94"/>
+        <location line="+163"/>
         <location line="+6"/>
         <source>Could not create %1.</source>
         <translation>Impossible de créer %1.</translation>
@@ -78,7 +78,7 @@
         <translation>Il n&apos;y a pas assez d&apos;espace libre à cet endroit&#xa0;: les fichiers du jeu occupent %1 Mo et il ne reste que %2 Mo sur ce lecteur.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Could not move the extracted files into %1.</source>
         <translation>Impossible de déplacer les fichiers extraits vers %1.</translation>
     </message>
@@ -88,7 +88,7 @@
         <translation>La table des fichiers de cette image nomme plus d&apos;entrées qu&apos;aucune table ne peut en contenir. L&apos;image est endommagée ou a été modifiée.</translation>
     </message>
     <message>
-        <location filename="../../src/disc/extract.cpp" line="-67"/>
+        <location filename="../../src/disc/extract.cpp" line="-68"/>
         <source>Another extraction into %1 is running. Wait for it to finish, or choose another folder.</source>
         <translation>Une autre extraction vers %1 est en cours. Attendez qu&apos;elle se termine, ou choisissez un autre dossier.</translation>
     </message>
@@ -103,7 +103,7 @@
         <translation>La copie inachevée n&apos;a pas pu être entièrement supprimée&#xa0;; ce qu&apos;il en reste se trouve dans %1.</translation>
     </message>
     <message>
-        <location filename="../../src/disc/discimage.cpp" line="-340"/>
+        <location filename="../../src/disc/discimage.cpp" line="-351"/>
         <source>Out of memory.</source>
         <translation>Mémoire insuffisante.</translation>
     </message>
@@ -260,7 +260,7 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
         <translation>%1 Mo</translation>
     </message>
     <message>
-        <location filename="../../src/disc/extract.cpp" line="-173"/>
+        <location filename="../../src/disc/extract.cpp" line="-242"/>
         <source>This stopped the copy of %1.</source>
         <translation>Cela a interrompu la copie de %1.</translation>
     </message>
@@ -288,6 +288,11 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
         <location line="+3"/>
         <source>This image is trimmed, shorter than a full disc, so these hashes cannot match a dump database&apos;s.</source>
         <translation>Cette image est réduite, plus courte qu&apos;un disque complet : ces empreintes ne peuvent donc pas correspondre à celles d&apos;une base de données de dumps.</translation>
+    </message>
+    <message>
+        <location filename="../../src/disc/extract.cpp" line="+286"/>
+        <source>%1 was replaced by another file during the extraction. Nothing was kept; extract again.</source>
+        <translation>%1 a été remplacé par un autre fichier pendant l&apos;extraction. Rien n&apos;a été conservé&#xa0;; relancez l&apos;extraction.</translation>
     </message>
 </context>
 <context>
@@ -373,7 +378,7 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
         <translation>Jeu</translation>
     </message>
     <message>
-        <location filename="../../src/ui/gametab.cpp" line="+408"/>
+        <location filename="../../src/ui/gametab.cpp" line="+413"/>
         <location line="+6"/>
         <location line="+11"/>
         <location filename="../../src/ui/mainwindow.cpp" line="+6"/>
@@ -818,7 +823,7 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
         <translation>Choisir où placer les fichiers du jeu</translation>
     </message>
     <message>
-        <location filename="../../src/ui/gametab.cpp" line="-283"/>
+        <location filename="../../src/ui/gametab.cpp" line="-288"/>
         <source>Pellmell Kickabout (Europe)</source>
         <translation>Pellmell Kickabout (Europe)</translation>
     </message>
@@ -924,6 +929,11 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
     </message>
     <message>
         <location line="+4"/>
+        <source>✗ This name is not valid UTF-8, so it cannot be used as it is. Rename the file or folder.</source>
+        <translation>✗ Ce nom n&apos;est pas de l&apos;UTF-8 valide, il ne peut donc pas être utilisé tel quel. Renommez le fichier ou le dossier.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>✗ No game files here. Look for the folder with common.ini in it.</source>
         <translation>✗ Aucun fichier du jeu ici. Cherchez le dossier qui contient common.ini.</translation>
     </message>

@@ -2,6 +2,8 @@
 
 #include "app/out.h"
 
+#include <QFile>
+
 namespace {
 
 bool isMacLaunchArgument(const QString &arg)
@@ -123,4 +125,15 @@ void version()
 {
     out() << "pellmell-settings " << PM_VERSION << '\n';
     out().flush();
+}
+
+QString argumentWithForeignBytes(int argc, const char *const argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray raw(argv[i]);
+        const QString decoded = QFile::decodeName(raw);
+        if (QFile::encodeName(decoded) != raw)
+            return decoded;
+    }
+    return QString();
 }

@@ -51,6 +51,11 @@ CommandLine parseCommandLine(const QStringList &args);
 // The mode that runs, in the order of precedence; Window when none applies.
 Mode chooseMode(const CommandLine &cl);
 
+// The first argument (argv[1] on) whose bytes do not read back from the text
+// they decode to, shown as decoded; empty when every one does. Such a name
+// would silently become another path.
+QString argumentWithForeignBytes(int argc, const char *const argv[]);
+
 // Writes the usage text to out() and flushes.
 void usage();
 

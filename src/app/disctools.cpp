@@ -16,13 +16,12 @@ namespace {
 // line. Line feeds that the messages themselves put in survive when asked.
 QString shownSafely(const QString &text, bool keepLineFeeds = false)
 {
-    QString shown = text;
-    for (QChar &c : shown) {
-        const char16_t u = c.unicode();
-        if ((u < 0x20 && !(keepLineFeeds && u == '\n')) || (u >= 0x7F && u <= 0x9F))
-            c = QChar::ReplacementCharacter;
-    }
-    return shown;
+    if (!keepLineFeeds)
+        return DiscImage::oneLine(text);
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line = DiscImage::oneLine(line);
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace

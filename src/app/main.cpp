@@ -5,11 +5,13 @@
 #include "app/out.h"
 #include "app/selftestextract.h"
 #include "app/windowmodes.h"
+#include "disc/discimage.h"
 #include "paths/apppaths.h"
 #include "schema/schema.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 
 #include <cstdio>
@@ -45,6 +47,15 @@ void chooseHeadlessPlatform(int argc, char *argv[])
 int main(int argc, char *argv[])
 {
     qInstallMessageHandler(quietMessages);
+    // Refused before anything reads the arguments: the decoded text names
+    // another file, and acting on it would be acting on the wrong path.
+    const QString foreign = argumentWithForeignBytes(argc, argv);
+    if (!foreign.isEmpty()) {
+        out() << "cannot use \"" << DiscImage::oneLine(foreign) << "\": its bytes are not valid UTF-8, so it cannot be passed on "
+              << "unchanged; rename the file, or give a path that is valid UTF-8\n";
+        out().flush();
+        return 2;
+    }
     chooseHeadlessPlatform(argc, argv);
     QApplication app(argc, argv);
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/settings.png")));
@@ -80,7 +91,9 @@ int main(int argc, char *argv[])
     case Mode::Verify:
         return verifyImage(cl.verifyImage);
     case Mode::SelftestExtract:
-        return selftestExtract(cl.selftestExtractImage);
+        // The window resolves a relative path from the game folder, this
+        // process from the current one: one absolute path serves both.
+        return selftestExtract(QFileInfo(cl.selftestExtractImage).absoluteFilePath());
     default:
         break;
     }

@@ -4,17 +4,25 @@
 #include "config/inifile.h"
 #include "ui/mainwindow.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPixmap>
+#include <QMessageBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -36,6 +44,32 @@ bool readableOrSaid(const QString &iniPath)
     out().flush();
     return false;
 }
+
+// Answers every message box the window raises while the object lives: the
+// file can still fail to read after readableOrSaid looked (a failing disk),
+// and a box nobody closes would hang an unattended mode. Keeps the texts.
+class BoxAnswerer
+{
+public:
+    BoxAnswerer()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(w);
+                if (box && box->isVisible()) {
+                    m_texts << box->text();
+                    box->done(QMessageBox::Ok);
+                }
+            }
+        });
+        m_timer.start(10);
+    }
+    const QStringList &texts() const { return m_texts; }
+
+private:
+    QTimer m_timer;
+    QStringList m_texts;
+};
 
 // The self-test's keys and the values it sets: a render scale, a key binding,
 // a pad dead zone, the debug menu whose on-value is a word, an aspect ratio,
@@ -125,8 +159,14 @@ int selftest(const QString &iniPath)
         return 1;
     }
 
+    const BoxAnswerer answerer;
     MainWindow window;
     window.openFile(iniPath);
+    if (!answerer.texts().isEmpty()) {
+        out() << "could not read " << answerer.texts().constFirst() << "\nFAIL\n";
+        out().flush();
+        return 1;
+    }
     out() << "\nbefore:\n";
     for (const auto &kv : kSelftestValues)
         out() << "  " << kv.first << " = " << window.valueByKey(QLatin1String(kv.first)) << '\n';
@@ -139,16 +179,27 @@ int selftest(const QString &iniPath)
         }
     }
 
+    // A folder of its own, made fresh: a fixed name in the shared temporary
+    // folder could be planted beforehand as a link to another user's file.
     // tempPath is empty when TMPDIR names no folder; a relative name would
     // then land wherever the tool was started.
     const QString temp = QDir::tempPath();
-    const QString saved = QDir(temp).filePath(QStringLiteral("pellmell-settings-selftest.ini"));
     QString error;
-    if (temp.isEmpty())
+    QString saved;
+    if (temp.isEmpty()) {
         error = QStringLiteral("%1: no such folder").arg(QDir::toNativeSeparators(qEnvironmentVariable("TMPDIR")));
-    else
-        QFile::remove(saved);
+    } else {
+        QByteArray folder = QFile::encodeName(QDir(temp).filePath(QStringLiteral("pellmell-settings-selftest-XXXXXX")));
+        if (::mkdtemp(folder.data()))
+            saved = QDir(QFile::decodeName(folder)).filePath(QStringLiteral("pellmell-settings-selftest.ini"));
+        else
+            error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(QFile::decodeName(folder)),
+                                                 QString::fromLocal8Bit(std::strerror(errno)));
+    }
     if (!error.isEmpty() || !window.saveTo(saved, &error)) {
+        // The folder made for it goes again; rmdir takes only an empty one.
+        if (!saved.isEmpty())
+            ::rmdir(QFile::encodeName(QFileInfo(saved).path()).constData());
         out() << "FAIL: save: " << error << '\n';
         out().flush();
         return 1;
@@ -181,6 +232,7 @@ int screenshot(const QString &iniPath, const QString &file, const QString &tabs,
 {
     if (!readableOrSaid(iniPath))
         return 1;
+    const BoxAnswerer answerer;
     MainWindow window;
     window.openFile(iniPath);
     window.show();
@@ -235,6 +287,7 @@ int stressResize(const QString &iniPath, int rounds)
 {
     if (!readableOrSaid(iniPath))
         return 1;
+    const BoxAnswerer answerer;
     MainWindow window;
     window.openFile(iniPath);
     window.show();

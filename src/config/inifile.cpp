@@ -155,6 +155,8 @@ bool readEntry(IniFile::Line &line, const QString &examined, bool commented)
 void IniFile::parse(const QByteArray &bytes)
 {
     lines.clear();
+    // One record per line, made once: growing the list copies every record.
+    lines.reserve(bytes.count('\n') + 1);
     const QString decoded = QString::fromUtf8(bytes);
 
     // The bytes are cut alongside the text so each line keeps what it was
@@ -251,7 +253,10 @@ bool IniFile::load(const QString &path, QString *error, LoadFailure *failure)
 bool IniFile::save(const QString &path, QString *error) const
 {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Unbuffered, so a write that fails (a full disk) fails here: through the
+    // buffer it failed only inside commit, which then replaced the file with
+    // what little had been written and reported success.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         const QByteArray bytes = render();
         // On any failure the temporary file is dropped with `file`, and the
         // file on disk is never replaced.

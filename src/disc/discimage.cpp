@@ -16,6 +16,10 @@
 #include <functional>
 #include <unordered_set>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 // The reader's inflate hook. The output is bounded by the block size up front:
 // a hostile block of a few megabytes can decode to gigabytes, and a decoder
 // that grows its buffer to fit (as qUncompress does) would try to hold it all.
@@ -241,6 +245,17 @@ QString DiscImage::reflow(const char *text)
     return flowed;
 }
 
+QString DiscImage::oneLine(const QString &text)
+{
+    QString line = text;
+    for (QChar &c : line) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029)
+            c = QChar::ReplacementCharacter;
+    }
+    return line;
+}
+
 namespace {
 
 int collectEntry(void *user, const char *path, uint32_t offset, uint32_t size, int isDir)
@@ -440,9 +455,9 @@ DiscImage::Info DiscImage::inspect(const QString &path)
         return info;
     }
     info.format = QString::fromLatin1(port_disc_format(disc));
-    info.gameId = QString::fromLatin1(header, 6);
+    info.gameId = oneLine(QString::fromLatin1(header, 6));
     const char *name = header + 0x20;
-    info.title = QString::fromLatin1(name, qsizetype(qstrnlen(name, 64))).trimmed();
+    info.title = oneLine(QString::fromLatin1(name, qsizetype(qstrnlen(name, 64))).trimmed());
     info.nkit = memcmp(header + 0x200, "NKIT", 4) == 0;
 
     // Counted as the walk reports them: holding every path would let a small
@@ -499,11 +514,17 @@ QString DiscImage::extractedGameId(const QString &filesDir)
 {
     if (filesDir.isEmpty())
         return QString();
-    QFile boot(QDir(filesDir).filePath(QStringLiteral("../sys/boot.bin")));
-    if (!boot.open(QIODevice::ReadOnly))
+    // Without waiting, and a regular file only: a FIFO in its place (a tar
+    // archive can carry one) would hold a blocking open, and the window with it.
+    const QByteArray boot = QFile::encodeName(QDir(filesDir).filePath(QStringLiteral("../sys/boot.bin")));
+    const int fd = ::open(boot.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
         return QString();
-    const QByteArray id = boot.read(6);
-    if (id.size() != 6 || !id.startsWith("GZ8"))
+    struct stat st;
+    char id[6];
+    const bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::pread(fd, id, sizeof id, 0) == sizeof id;
+    ::close(fd);
+    if (!read || std::memcmp(id, "GZ8", 3) != 0)
         return QString();
-    return QString::fromLatin1(id);
+    return QString::fromLatin1(id, sizeof id);
 }

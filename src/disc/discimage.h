@@ -205,6 +205,11 @@ public:
     // *error (error may be null). The caller closes the handle with port_disc_close.
     static PortDisc *open(const QString &path, QString *error, Message *message = nullptr);
 
+    // Text from a disc (a title, a name in its table) as one line of plain
+    // text: every control character, line breaks included, becomes U+FFFD, so
+    // it cannot start a line of its own in a message.
+    static QString oneLine(const QString &text);
+
     // The reader's hard-wrapped message as display text: paragraph breaks become
     // line breaks, the other line breaks spaces.
     static QString reflow(const char *text);

@@ -162,18 +162,28 @@ public:
     // Creates the folder, or takes over and clears a leftover nobody holds.
     Claim claim()
     {
+        // A folder this run made and then could not take goes again (rmdir
+        // takes only an empty one, so never another run's).
+        bool made = false;
+        auto broken = [this, &made] {
+            if (made)
+                rmdir(m_native.constData());
+            return Broken;
+        };
         for (int attempt = 0; attempt < 64; ++attempt) {
             const int fd = open(m_native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             if (fd < 0) {
                 if (errno == ENOENT) {
-                    if (mkdir(m_native.constData(), 0777) != 0 && errno != EEXIST)
-                        return Broken;
+                    if (mkdir(m_native.constData(), 0777) == 0)
+                        made = true;
+                    else if (errno != EEXIST)
+                        return broken();
                 } else if (errno == ELOOP || errno == ENOTDIR) {
                     // A link or a file at the name: removed itself, never followed.
                     if (unlink(m_native.constData()) != 0 && errno != ENOENT)
-                        return Broken;
+                        return broken();
                 } else {
-                    return Broken;
+                    return broken();
                 }
                 continue;
             }
@@ -182,12 +192,12 @@ public:
             if (flock(fd, LOCK_EX | LOCK_NB) != 0 && errno != ENOLCK && errno != EOPNOTSUPP && errno != EINVAL) {
                 const int code = errno;
                 close(fd);
-                return code == EWOULDBLOCK ? Busy : Broken;
+                return code == EWOULDBLOCK ? Busy : broken();
             }
             struct stat st;
             if (fstat(fd, &st) != 0) {
                 close(fd);
-                return Broken;
+                return broken();
             }
             m_fd = fd;
             m_dev = st.st_dev;
@@ -475,7 +485,11 @@ constexpr quint64 CisoDataAt = 0x8000;
 bool readCisoMap(int fd, CisoMap *map)
 {
     std::vector<uchar> head(8 + CisoBlocks);
-    if (pread(fd, head.data(), head.size(), 0) != ssize_t(head.size()) || std::memcmp(head.data(), "CISO", 4) != 0)
+    ssize_t got;
+    do
+        got = pread(fd, head.data(), head.size(), 0);
+    while (got < 0 && errno == EINTR);
+    if (got != ssize_t(head.size()) || std::memcmp(head.data(), "CISO", 4) != 0)
         return false;
     map->blockSize = quint64(head[4]) | quint64(head[5]) << 8 | quint64(head[6]) << 16 | quint64(head[7]) << 24;
     if (map->blockSize < 2048 || map->blockSize > 67108864)
@@ -738,6 +752,64 @@ DiscImage::ExtractResult copyAll(CopyState &s, const QList<Piece> &pieces, const
     return DiscImage::Done;
 }
 
+// The image held open for one extraction. Where /proc names the open file,
+// that name is the source of every read; elsewhere the path is, and the file
+// at the path must still be the one opened when the copy ends.
+class ImageFile
+{
+public:
+    explicit ImageFile(const QString &image) : m_source(image)
+    {
+        m_fd = ::open(QFile::encodeName(image).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (m_fd < 0) {
+            m_why = errnoText(errno);
+            return;
+        }
+        // Anything but a regular file is left to inspect to name and refuse.
+        if (::fstat(m_fd, &m_opened) != 0 || !S_ISREG(m_opened.st_mode)) {
+            m_why = errnoText(EINVAL);
+            ::close(m_fd);
+            m_fd = -1;
+            return;
+        }
+        const QString proc = QStringLiteral("/proc/self/fd/%1").arg(m_fd);
+        struct stat st;
+        if (::stat(QFile::encodeName(proc).constData(), &st) == 0 && st.st_dev == m_opened.st_dev
+            && st.st_ino == m_opened.st_ino) {
+            m_source = proc;
+            m_throughFd = true;
+        }
+    }
+    ~ImageFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    ImageFile(const ImageFile &) = delete;
+    ImageFile &operator=(const ImageFile &) = delete;
+
+    const QString &source() const { return m_source; }
+    int fd() const { return m_fd; }
+    const QString &why() const { return m_why; }
+
+    bool unchanged() const
+    {
+        if (m_throughFd)
+            return true;
+        struct stat st;
+        return m_fd >= 0 && ::stat(QFile::encodeName(m_source).constData(), &st) == 0
+            && st.st_dev == m_opened.st_dev && st.st_ino == m_opened.st_ino && st.st_size == m_opened.st_size
+            && st.st_mtim.tv_sec == m_opened.st_mtim.tv_sec && st.st_mtim.tv_nsec == m_opened.st_mtim.tv_nsec;
+    }
+
+private:
+    QString m_source;
+    QString m_why;
+    int m_fd = -1;
+    bool m_throughFd = false;
+    struct stat m_opened = {};
+};
+
 } // namespace
 
 QString DiscImage::workingDir(const QString &targetDir)
@@ -749,17 +821,28 @@ QString DiscImage::workingDir(const QString &targetDir)
 DiscImage::ExtractResult DiscImage::extract(const QString &image, const QString &targetDir, const Progress &progress,
                                             const std::atomic<bool> &cancel, QString *error, Message *message)
 {
-    auto fail = [error, message](const Message &why) {
+    // The image is opened once, and every later open goes through that
+    // descriptor's /proc name: another file renamed onto the path meanwhile
+    // (another dump of the same game) is never read in its place.
+    ImageFile imageFile(image);
+    const QString source = imageFile.source();
+    auto fail = [error, message, &source, &image](const Message &why) {
+        // Errors name the file the player gave, not the descriptor's name.
+        Message shown = why;
+        if (source != image && why.english().contains(source))
+            shown = Message(why.english().replace(source, QDir::toNativeSeparators(image)));
         if (error)
-            *error = why.english();
+            *error = shown.english();
         if (message)
-            *message = why;
+            *message = shown;
         return Failed;
     };
 
-    const Info info = inspect(image);
+    const Info info = inspect(source);
     if (!info.usable)
         return fail(info.message);
+    if (imageFile.fd() < 0)
+        return fail(Message(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(image), imageFile.why())));
 
     const QString target = QDir::cleanPath(QFileInfo(targetDir).absoluteFilePath());
     if (somethingAt(target))
@@ -767,7 +850,7 @@ DiscImage::ExtractResult DiscImage::extract(const QString &image, const QString 
                         .arg(QDir::toNativeSeparators(target)));
 
     Message why;
-    DiscHandle disc(open(image, nullptr, &why));
+    DiscHandle disc(open(source, nullptr, &why));
     if (!disc)
         return fail(why);
 
@@ -803,7 +886,7 @@ DiscImage::ExtractResult DiscImage::extract(const QString &image, const QString 
         if (!isSafeName(entry.path))
             return fail(Message(QT_TR_NOOP("The image names a file \"%1\", which cannot be written safely. No copy "
                                            "of this game has one; the image is damaged or has been altered."))
-                            .arg(QString::fromLatin1(entry.path)));
+                            .arg(oneLine(QString::fromLatin1(entry.path))));
     }
 
     const QList<Piece> pieces{
@@ -872,27 +955,28 @@ DiscImage::ExtractResult DiscImage::extract(const QString &image, const QString 
     const QByteArray format = port_disc_format(disc.get());
     disc.reset();
     if (format == "raw" || format == "CISO") {
-        state.imageFd = ::open(QFile::encodeName(image).constData(), O_RDONLY | O_CLOEXEC);
-        if (state.imageFd < 0) {
-            const QString reason = errnoText(errno);
-            return failAndDiscard(Message(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(image), reason)));
-        }
-        if (format == "CISO" && !readCisoMap(state.imageFd, &state.ciso)) {
-            ::close(state.imageFd);
+        state.imageFd = imageFile.fd();
+        if (state.imageFd < 0)
+            return failAndDiscard(
+                Message(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(image), imageFile.why())));
+        if (format == "CISO" && !readCisoMap(state.imageFd, &state.ciso))
             return failAndDiscard(Message(QT_TR_NOOP("The image could not be read past its header.")));
-        }
         state.buffer = std::make_unique<char[]>(PieceSize);
         state.copyRange = qEnvironmentVariableIsEmpty("PELLMELL_EXTRACT_NO_COPY_RANGE");
     } else {
         // Decoding GCZ blocks is the slow part, and its blocks stand alone, so
         // two readers decode while this thread writes.
-        readAhead = std::make_unique<ReadAhead>(image, pieces, entries, 2);
+        readAhead = std::make_unique<ReadAhead>(source, pieces, entries, 2);
         state.readAhead = readAhead.get();
     }
     ExtractResult result = copyAll(state, pieces, entries);
     readAhead.reset();
-    if (state.imageFd >= 0)
-        ::close(state.imageFd);
+    if (result == Done && !imageFile.unchanged()) {
+        state.error =
+            Message(QT_TR_NOOP("%1 was replaced by another file during the extraction. Nothing was kept; extract again."))
+                .arg(QDir::toNativeSeparators(image));
+        result = Failed;
+    }
     // Qt renames without replacing, so a folder that appeared at the target
     // during the copy, even an empty one, makes this fail instead of vanishing.
     if (result == Done && !folder.moveTo(target)) {

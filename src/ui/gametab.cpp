@@ -297,6 +297,11 @@ void MainWindow::updateDataState()
     updateLanguageState(QString());
     if (info.isDir() && dir.exists(QStringLiteral("files/common.ini")))
         setBad(dataStatus, tr("✗ One level too high: the files folder inside this one is the one to choose."));
+    else if (!info.exists() && path.contains(QChar::ReplacementCharacter))
+        // Bytes that are not UTF-8 were read as U+FFFD: the text names
+        // another file, and saving it would write that other name.
+        setBad(dataStatus, tr("✗ This name is not valid UTF-8, so it cannot be used as it is. Rename the file or "
+                              "folder."));
     else if (info.exists())
         // A folder without the game's files, or a device, pipe or socket:
         // nothing here to play from, and nothing that may be opened to look.

@@ -12,25 +12,32 @@
 #include <string>
 #include <vector>
 
+#include <sanitizer/asan_interface.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
 
-const std::string &scratchFile()
+// The input lives in a memory file reopened by its /proc name: the reader
+// takes a path, and a file on disk cost more than the reader itself (each run
+// wrote, and the file system journalled, the whole input).
+struct Scratch
 {
-    // Never destroyed: the exit handler below runs after static destructors
-    // registered later, and must still find the name.
-    static const std::string &path = *new std::string([] {
-        const char *dir = std::getenv("TMPDIR");
-        std::string pattern = std::string(dir && *dir ? dir : "/tmp") + "/fuzz_disc_XXXXXX";
-        const int fd = mkstemp(&pattern[0]);
-        if (fd < 0)
+    int fd = -1;
+    std::string path;
+};
+
+const Scratch &scratch()
+{
+    static const Scratch s = [] {
+        Scratch made;
+        made.fd = memfd_create("fuzz_disc", MFD_CLOEXEC);
+        if (made.fd < 0)
             std::abort();
-        close(fd);
-        std::atexit([] { unlink(scratchFile().c_str()); });
-        return pattern;
-    }());
-    return path;
+        made.path = "/proc/self/fd/" + std::to_string(made.fd);
+        return made;
+    }();
+    return s;
 }
 
 void check(bool ok)
@@ -87,11 +94,17 @@ int onEntry(void *user, const char *path, uint32_t offset, uint32_t size, int is
     return state->stopAt && state->calls >= state->stopAt;
 }
 
+constexpr size_t LargestRead = 256u << 10;
+
 void readAt(PortDisc *disc, uint64_t offset, size_t len)
 {
-    // Exactly len bytes, so the sanitizer sees any write past them.
-    std::vector<uint8_t> buf(len ? len : 1);
-    const int64_t got = port_disc_read(disc, buf.data(), len, offset);
+    // One buffer for every run (a fresh one of up to 256 KiB per read was most
+    // of the run time), with everything past len poisoned, so the sanitizer
+    // still sees any write past the bytes asked for.
+    static uint8_t *const buf = static_cast<uint8_t *>(std::malloc(LargestRead));
+    ASAN_POISON_MEMORY_REGION(buf + len, LargestRead - len);
+    const int64_t got = port_disc_read(disc, buf, len, offset);
+    ASAN_UNPOISON_MEMORY_REGION(buf + len, LargestRead - len);
     check(got >= -1 && got <= int64_t(len));
     if (len == 0)
         check(got == 0);
@@ -101,13 +114,10 @@ void readAt(PortDisc *disc, uint64_t offset, size_t len)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const std::string &path = scratchFile();
-    FILE *f = std::fopen(path.c_str(), "wb");
-    if (!f)
+    const Scratch &file = scratch();
+    if (ftruncate(file.fd, 0) != 0 || (size && pwrite(file.fd, data, size, 0) != ssize_t(size)))
         return 0;
-    const bool written = std::fwrite(data, 1, size, f) == size;
-    if (std::fclose(f) != 0 || !written)
-        return 0;
+    const std::string &path = file.path;
 
     char err[PORT_DISC_ERROR_SIZE];
     std::memset(err, 'x', sizeof err);
@@ -137,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         case 2: offset %= uint64_t(64) << 20; break;         // around CISO block 32760
         default: break;                                      // any 64-bit offset
         }
-        len %= (mode & 4) ? (256u << 10) : 4096u;
+        len %= (mode & 4) ? LargestRead : 4096u;
         readAt(disc, offset, len);
     }
 
