@@ -304,10 +304,11 @@ void TestHostile::selftestNeverWritesThroughAPlantedLink()
 
 void TestHostile::selftestExtractTakesARelativePath()
 {
-    // Big enough for the progress dialog to show: eight sparse 32 MiB files.
+    // Big enough that the progress dialog shows and a cancel lands before the
+    // copy ends, as in the window's own test: 43 sparse files of 32 MiB.
     DiscBuilder::Disc disc = DiscBuilder::demoDisc();
     disc.size = DiscBuilder::FullDiscSize;
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < 43; ++i)
         disc.files.push_back({ "movies/part" + std::to_string(i) + ".thp", "", 32u << 20, DiscBuilder::Fill::Zero,
                                uint32_t(40 + i), 0 });
     QTemporaryDir home;
