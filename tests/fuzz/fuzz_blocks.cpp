@@ -7,6 +7,7 @@
 // disc header. Damaged blocks may read as anything, but never past a bound.
 
 #include "disc/disc.h"
+#include "memoryfile.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 #include <libdeflate.h>
@@ -31,27 +32,6 @@ void check(bool ok, const char *what)
         std::fprintf(stderr, "property broken: %s\n", what);
         std::abort();
     }
-}
-
-// The reader takes a path; a memory file reopened by its /proc name keeps
-// each run off the disk.
-struct Scratch
-{
-    int fd = -1;
-    std::string path;
-};
-
-const Scratch &scratch()
-{
-    static const Scratch s = [] {
-        Scratch made;
-        made.fd = memfd_create("fuzz_blocks", MFD_CLOEXEC);
-        if (made.fd < 0)
-            std::abort();
-        made.path = "/proc/self/fd/" + std::to_string(made.fd);
-        return made;
-    }();
-    return s;
 }
 
 libdeflate_compressor *compressor()
@@ -330,12 +310,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // a GCZ run, so CISO takes one input in four.
     const std::vector<uint8_t> file = fdp.ConsumeIntegral<uint8_t>() % 4 ? buildGcz(fdp, model) : buildCiso(fdp, model);
 
-    const Scratch &s = scratch();
-    if (ftruncate(s.fd, 0) != 0 || pwrite(s.fd, file.data(), file.size(), 0) != ssize_t(file.size()))
+    const std::string &path = MemoryFile::hold(file.data(), file.size());
+    if (path.empty())
         return 0;
 
     char err[PORT_DISC_ERROR_SIZE];
-    PortDisc *disc = port_disc_open(s.path.c_str(), err, sizeof err);
+    PortDisc *disc = port_disc_open(path.c_str(), err, sizeof err);
     if (!damagedHead(model))
         check((disc != nullptr) == readable(model), "the container is accepted exactly when its header decodes");
     if (!disc)

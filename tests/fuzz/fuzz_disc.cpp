@@ -4,6 +4,7 @@
 // broken promise of disc.h aborts.
 
 #include "disc/disc.h"
+#include "memoryfile.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -17,28 +18,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The input lives in a memory file reopened by its /proc name: the reader
-// takes a path, and a file on disk cost more than the reader itself (each run
-// wrote, and the file system journalled, the whole input).
-struct Scratch
-{
-    int fd = -1;
-    std::string path;
-};
-
-const Scratch &scratch()
-{
-    static const Scratch s = [] {
-        Scratch made;
-        made.fd = memfd_create("fuzz_disc", MFD_CLOEXEC);
-        if (made.fd < 0)
-            std::abort();
-        made.path = "/proc/self/fd/" + std::to_string(made.fd);
-        return made;
-    }();
-    return s;
-}
 
 void check(bool ok)
 {
@@ -114,10 +93,9 @@ void readAt(PortDisc *disc, uint64_t offset, size_t len)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const Scratch &file = scratch();
-    if (ftruncate(file.fd, 0) != 0 || (size && pwrite(file.fd, data, size, 0) != ssize_t(size)))
+    const std::string &path = MemoryFile::hold(data, size);
+    if (path.empty())
         return 0;
-    const std::string &path = file.path;
 
     char err[PORT_DISC_ERROR_SIZE];
     std::memset(err, 'x', sizeof err);
