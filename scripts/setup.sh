@@ -15,7 +15,7 @@ packages=(
 )
 if [ "$mode" = test ]; then
   packages+=(
-    qt6-tools-dev-tools clang libfuzzer-14-dev
+    qt6-tools-dev-tools clang libfuzzer-14-dev libclang-rt-14-dev
     xvfb xauth xdotool x11-xkb-utils x11-utils openbox
     desktop-file-utils appstream
   )
