@@ -37,17 +37,8 @@ const QString kReset = QStringLiteral("Reset to Default");
 // a pad menu, a slider or a button by its object name or text.
 QWidget *control(MainWindow &w, const QString &name)
 {
-    for (const Binding &b : Schema::keyboardBindings()) {
-        if (b.key != name)
-            continue;
-        const QString accessible = Schema::groupLabel(b.group) + QStringLiteral(", ") + Schema::bindingLabel(b.label);
-        const auto buttons = w.findChildren<KeyCaptureButton *>();
-        for (KeyCaptureButton *button : buttons) {
-            if (button->accessibleName() == accessible)
-                return button;
-        }
-        return nullptr;
-    }
+    if (QWidget *button = WindowTest::keyButton(w, name))
+        return button;
     if (QWidget *named = w.findChild<QWidget *>(name))
         return named;
     const auto buttons = w.findChildren<QPushButton *>();

@@ -47,13 +47,9 @@ struct KeyboardPage
         tabs->setCurrentIndex(2);
         controls = qobject_cast<QTabWidget *>(tabs->widget(2));
         page = qobject_cast<QScrollArea *>(controls->widget(0))->widget();
-        const auto all = page->findChildren<KeyCaptureButton *>();
         for (const Binding &b : Schema::keyboardBindings()) {
-            const QString name = Schema::groupLabel(b.group) + QStringLiteral(", ") + Schema::bindingLabel(b.label);
-            for (KeyCaptureButton *button : all) {
-                if (button->accessibleName() == name)
-                    buttons.insert(b.key, button);
-            }
+            if (KeyCaptureButton *button = WindowTest::keyButton(*page, b.key))
+                buttons.insert(b.key, button);
         }
         const auto labels = page->findChildren<QLabel *>();
         for (QLabel *label : labels) {

@@ -4,6 +4,8 @@
 #include "ui/mainwindow.h"
 #include "ui/settingspage.h"
 
+#include "support/windowtest.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -323,22 +325,6 @@ InfoButton *helpBeside(MainWindow &w, const QString &text)
     return nullptr;
 }
 
-// A key button by its binding key, found by the name a screen reader reads.
-QWidget *keyButton(MainWindow &w, const QString &key)
-{
-    for (const Binding &b : Schema::keyboardBindings()) {
-        if (b.key != key)
-            continue;
-        const QString name = Schema::groupLabel(b.group) + QStringLiteral(", ") + Schema::bindingLabel(b.label);
-        const auto buttons = w.findChildren<QPushButton *>();
-        for (QPushButton *button : buttons) {
-            if (button->accessibleName() == name)
-                return button;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class TestWindowKeys : public QObject
@@ -621,7 +607,7 @@ void TestWindowKeys::helpKey()
         : focus == QLatin1String("Save")              ? buttonNamed(*w, focus)
         : focus == QLatin1String("table")             ? table
         : focus == QLatin1String("toggle")            ? advancedToggle(*w)
-        : focus.startsWith(QLatin1String("key:"))     ? keyButton(*w, focus.mid(4))
+        : focus.startsWith(QLatin1String("key:"))     ? WindowTest::keyButton(*w, focus.mid(4))
         : focus.startsWith(QLatin1String("pad:"))     ? w->findChild<QComboBox *>(focus.mid(4))
                                                       : controlOf(*w, focus);
     QVERIFY(target);
@@ -860,7 +846,7 @@ void TestWindowKeys::xdotoolKeys()
     QCOMPARE(w->windowTitle(), kClean);
 
     // F1 on a key button, whose row has no help, opens the page's.
-    QWidget *key = keyButton(*w, QStringLiteral("key_a"));
+    QWidget *key = WindowTest::keyButton(*w, QStringLiteral("key_a"));
     bringForward(*w, key);
     key->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(key->hasFocus());

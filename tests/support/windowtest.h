@@ -5,6 +5,9 @@
 // two titles, and the application identity with test-mode paths (so geometry
 // and data never touch the user's own folders).
 
+#include "schema/schema.h"
+#include "ui/keycapturebutton.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
@@ -19,6 +22,23 @@
 #include <functional>
 
 namespace WindowTest {
+
+// A key button by its binding key, found by the name a screen reader reads.
+inline KeyCaptureButton *keyButton(const QWidget &window, const QString &key)
+{
+    for (const Binding &b : Schema::keyboardBindings()) {
+        if (b.key != key)
+            continue;
+        const QString name = Schema::groupLabel(b.group) + QStringLiteral(", ") + Schema::bindingLabel(b.label);
+        const auto buttons = window.findChildren<KeyCaptureButton *>();
+        for (KeyCaptureButton *button : buttons) {
+            if (button->accessibleName() == name)
+                return button;
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
 
 inline void writeFile(const QString &path, const QByteArray &bytes)
 {
