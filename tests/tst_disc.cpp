@@ -16,7 +16,17 @@
 #include <string>
 #include <vector>
 
+#include <malloc.h>
 #include <unistd.h>
+
+// The sanitizer's allocator keeps its own books, which mallinfo2 cannot see.
+#if defined(__SANITIZE_ADDRESS__)
+#define PM_NO_MALLINFO
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PM_NO_MALLINFO
+#endif
+#endif
 
 namespace {
 
@@ -252,6 +262,8 @@ private slots:
     void gczChecksums();
     void gczCacheReusesLeastRecentSlot_data();
     void gczCacheReusesLeastRecentSlot();
+    void gczShortFileHugeBlocks_data();
+    void gczShortFileHugeBlocks();
 
     void walkReportsTheTable();
     void walkRootOnly();
@@ -873,6 +885,44 @@ void TestDisc::gczCacheReusesLeastRecentSlot()
     }
     if (evicted >= 0)
         QCOMPARE(port_disc_read(disc.get(), got.data(), bs, quint64(evicted) * bs), int64_t(-1));
+}
+
+void TestDisc::gczShortFileHugeBlocks_data()
+{
+    QTest::addColumn<bool>("raw");
+    QTest::addColumn<QByteArray>("block1");
+    QTest::addColumn<int>("decoded");
+    QTest::newRow("raw") << true << QByteArray(3000, 'r') << 3000;
+    QTest::newRow("deflated") << false << zlibOf(QByteArray(40000, 'c')) << 40000;
+    // 2 MiB from a few kilobytes: still within what deflate can give.
+    QTest::newRow("deflated far") << false << zlibOf(QByteArray(2 << 20, 'c')) << (2 << 20);
+}
+
+void TestDisc::gczShortFileHugeBlocks()
+{
+    QFETCH(bool, raw);
+    QFETCH(QByteArray, block1);
+    QFETCH(int, decoded);
+    // A few kilobytes whose header claims 16 MiB blocks: the reader must read
+    // them exactly without holding buffers the size of the claim.
+    const quint32 bs = 16u << 20;
+    QVERIFY(writeAll(file("huge.gcz"), gczFile(bs, { { true, gameCubeHeader(1088) }, { raw, block1 } })));
+    QVERIFY(QFileInfo(file("huge.gcz")).size() < 64 * 1024);
+#ifndef PM_NO_MALLINFO
+    const struct mallinfo2 before = mallinfo2();
+#endif
+    DiscPtr disc = open(file("huge.gcz"));
+    QVERIFY(disc);
+    QByteArray got(decoded + 10, '\0');
+    QCOMPARE(port_disc_read(disc.get(), got.data(), size_t(got.size()), bs), int64_t(decoded));
+    QCOMPARE(got.left(decoded), raw ? block1 : QByteArray(decoded, 'c'));
+    QCOMPARE(port_disc_read(disc.get(), got.data(), 1088, 0), int64_t(1088));
+#ifndef PM_NO_MALLINFO
+    const struct mallinfo2 after = mallinfo2();
+    const size_t held = (after.uordblks + after.hblkhd) - (before.uordblks + before.hblkhd);
+    // The claim would have the reader hold three buffers of 16 MiB and more.
+    QVERIFY2(held < (16u << 20), qPrintable(QString::number(held)));
+#endif
 }
 
 void TestDisc::walkReportsTheTable()

@@ -64,6 +64,8 @@ struct PortDisc {
     uint64_t gcz_data_start;
     uint64_t gcz_compressed_size;
     unsigned char *gcz_packed;
+    size_t gcz_packed_size;
+    size_t gcz_slot_size;
     unsigned char **cache_data;
     uint32_t *cache_block;
     uint32_t *cache_len;
@@ -372,18 +374,27 @@ static int gcz_open(PortDisc *disc, const unsigned char *probe, char *err, size_
         return -1;
     }
 
+    /* Pointers, then one 4-byte checksum per block, then the data. */
+    disc->gcz_data_start = GCZ_HEADER_SIZE + (uint64_t)12 * disc->gcz_blocks;
+
     size_t table = (size_t)disc->gcz_blocks * sizeof *disc->gcz_offsets;
     disc->gcz_offsets = (uint64_t *)malloc(table);
     disc->gcz_sums = (uint32_t *)malloc((size_t)disc->gcz_blocks * sizeof *disc->gcz_sums);
     disc->gcz_page_read = (unsigned char *)calloc(disc->gcz_blocks / GCZ_TABLE_PAGE + 1, 1);
-    /* Room for a block that deflate could not shrink, and then some. */
-    disc->gcz_packed = (unsigned char *)malloc((size_t)disc->block_size + disc->block_size / 8 + 256);
+    /* Room for a block that deflate could not shrink, and then some; but no
+       stored block can be longer than the data the file holds. */
+    uint64_t packed = (uint64_t)disc->block_size + disc->block_size / 8 + 256;
+    uint64_t room = file_size - disc->gcz_data_start;
+    disc->gcz_packed_size = (size_t)(packed < room ? packed : room > 0 ? room : 1);
+    /* Deflate gives at most 258 bytes for two bits, so a file this short cannot
+       fill a huge block; any real image fills its blocks. */
+    uint64_t fill = room < UINT64_MAX / 1032 ? room * 1032 + 1032 : UINT64_MAX;
+    disc->gcz_slot_size = fill < disc->block_size ? (size_t)fill : disc->block_size;
+    disc->gcz_packed = (unsigned char *)malloc(disc->gcz_packed_size);
     if (!disc->gcz_offsets || !disc->gcz_sums || !disc->gcz_page_read || !disc->gcz_packed) {
         report(err, errSize, why, PORT_DISC_MSG_GCZ_TABLE_MEMORY, NULL, 0, 0);
         return -1;
     }
-    /* Pointers, then one 4-byte checksum per block, then the data. */
-    disc->gcz_data_start = GCZ_HEADER_SIZE + (uint64_t)12 * disc->gcz_blocks;
 
     /* Huge blocks get fewer slots, so the cache never holds much more than
        its budget whatever block size the header names. */
@@ -524,7 +535,7 @@ static int gcz_slot(PortDisc *disc, uint32_t block)
         if (disc->cache_stamp[i] < disc->cache_stamp[slot])
             slot = i;
     if (!disc->cache_data[slot]) {
-        disc->cache_data[slot] = (unsigned char *)malloc(disc->block_size);
+        disc->cache_data[slot] = (unsigned char *)malloc(disc->gcz_slot_size);
         if (!disc->cache_data[slot])
             return -1;
     }
@@ -560,14 +571,14 @@ static int gcz_slot(PortDisc *disc, uint32_t block)
     if (pointer & GCZ_RAW_FLAG) {
         /* A raw block is at most a block long; a longer stored length (which
            no writer makes) is read, and checked, as far as the block goes. */
-        size_t want = stored < disc->block_size ? (size_t)stored : disc->block_size;
+        size_t want = stored < disc->gcz_slot_size ? (size_t)stored : disc->gcz_slot_size;
         if (fread(disc->cache_data[slot], 1, want, disc->file) != want)
             return -1;
         checked = disc->cache_data[slot];
         checked_len = want;
         valid = want;
     } else {
-        if (stored > (uint64_t)disc->block_size + disc->block_size / 8 + 256)
+        if (stored > disc->gcz_packed_size)
             return -1;
         if (fread(disc->gcz_packed, 1, (size_t)stored, disc->file) != (size_t)stored)
             return -1;
@@ -579,9 +590,9 @@ static int gcz_slot(PortDisc *disc, uint32_t block)
         return -1;
     }
     if (!(pointer & GCZ_RAW_FLAG)) {
-        valid = disc->block_size;
+        valid = disc->gcz_slot_size;
         if (port_disc_inflate(disc->cache_data[slot], &valid, disc->gcz_packed, (size_t)stored) != 0
-            || valid > disc->block_size)
+            || valid > disc->gcz_slot_size)
             return -1;
     }
     disc->read_failure = PORT_DISC_MSG_NONE;
@@ -661,6 +672,16 @@ int64_t port_disc_read(PortDisc *disc, void *dst, size_t len, uint64_t offset)
     return read_blocks(disc, (unsigned char *)dst, len, offset);
 }
 
+/* How far reads can go: past this every read comes back short. */
+static uint64_t reach(const PortDisc *disc)
+{
+    if (disc->kind == KIND_PLAIN) /* 0: a file whose size could not be told */
+        return disc->file_size ? disc->file_size : UINT64_MAX;
+    if (disc->kind == KIND_CISO)
+        return (uint64_t)disc->ciso_blocks * disc->block_size;
+    return (uint64_t)disc->gcz_blocks * disc->block_size;
+}
+
 struct OpenFolder {
     uint32_t end;
     size_t path_len;
@@ -687,6 +708,12 @@ int port_disc_walk2(PortDisc *disc, port_disc_walk_fn callback, void *user, char
     uint32_t fst_size = get_be32(header + 0x428);
     if (fst_size < FST_ENTRY || fst_size > FST_MAX_SIZE || (uint64_t)fst_offset + fst_size > DISC_MAX_SIZE) {
         report(err, errSize, why, PORT_DISC_MSG_TABLE_NOT_SANE, NULL, 0, 0);
+        return -1;
+    }
+    /* A table the disc cannot reach would fail its read anyway; failing first
+       spares allocating what a few header bytes claim. */
+    if ((uint64_t)fst_offset + fst_size > reach(disc)) {
+        report(err, errSize, why, PORT_DISC_MSG_TABLE_TRUNCATED, NULL, 0, 0);
         return -1;
     }
     unsigned char *table = (unsigned char *)malloc(fst_size);
