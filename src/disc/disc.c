@@ -55,7 +55,7 @@ struct PortDisc {
     uint32_t kind;
     const char *format;
     uint32_t block_size;
-    int32_t *ciso_map;
+    int16_t *ciso_map; /* ordinals stay below CISO_MAP_SIZE */
     uint32_t ciso_blocks;
     uint64_t *gcz_offsets;
     uint32_t *gcz_sums;
@@ -329,7 +329,9 @@ static int ciso_open(PortDisc *disc, const unsigned char *probe, char *err, size
         report(err, errSize, why, PORT_DISC_MSG_CISO_SHORT_HEADER, NULL, 0, 0);
         return -1;
     }
-    disc->ciso_map = (int32_t *)malloc(CISO_MAP_SIZE * sizeof *disc->ciso_map);
+    /* Two bytes an entry keep the map small enough for the allocator's reused
+       chunks: at four it took fresh pages at every open. */
+    disc->ciso_map = (int16_t *)malloc(CISO_MAP_SIZE * sizeof *disc->ciso_map);
     if (!disc->ciso_map) {
         report(err, errSize, why, PORT_DISC_MSG_CISO_MAP_MEMORY, NULL, 0, 0);
         return -1;
@@ -341,7 +343,7 @@ static int ciso_open(PortDisc *disc, const unsigned char *probe, char *err, size
             report(err, errSize, why, PORT_DISC_MSG_CISO_MAP_BYTES, NULL, 0, 0);
             return -1;
         }
-        disc->ciso_map[i] = map[i] ? stored++ : -1;
+        disc->ciso_map[i] = (int16_t)(map[i] ? stored++ : -1);
     }
     if (disc->ciso_map[0] < 0) {
         report(err, errSize, why, PORT_DISC_MSG_CISO_NO_FIRST_BLOCK, NULL, 0, 0);

@@ -118,9 +118,17 @@ std::vector<uint8_t> plaintext(FuzzedDataProvider &fdp, size_t length, bool firs
     std::vector<uint8_t> pattern = fdp.ConsumeBytes<uint8_t>(fdp.ConsumeIntegralInRange<size_t>(1, 48));
     if (pattern.empty())
         pattern.push_back(0);
+    // Filled by doubling copies: a loop per byte, with its coverage hooks, was
+    // the larger part of each run.
     std::vector<uint8_t> bytes(length);
-    for (size_t i = 0; i < length; ++i)
-        bytes[i] = pattern[i % pattern.size()];
+    size_t filled = std::min(pattern.size(), length);
+    if (filled > 0)
+        std::memcpy(bytes.data(), pattern.data(), filled);
+    while (filled > 0 && filled < length) {
+        const size_t more = std::min(filled, length - filled);
+        std::memcpy(bytes.data() + filled, bytes.data(), more);
+        filled += more;
+    }
     if (first && magic && length >= 0x20)
         std::memcpy(bytes.data() + 0x1C, GameCubeMagic, 4);
     return bytes;
