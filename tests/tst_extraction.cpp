@@ -12,6 +12,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +23,8 @@
 #include <functional>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/gamefixtures.h"
 #include "support/windowtest.h"
@@ -125,6 +128,7 @@ private slots:
     void selftestStopsOnAnUnusableImage();
     void somethingElseInTheWay();
     void chooseAnotherFolder();
+    void chosenFolderNotUtf8IsRefused();
     void imageUnusableAtTheClick_data();
     void imageUnusableAtTheClick();
     void failedExtraction_data();
@@ -296,6 +300,40 @@ void TestExtraction::chooseAnotherFolder()
     QCOMPARE(DiscImage::extractedGameId(chosenTarget + QLatin1String("/files")), QStringLiteral("GZ8P01"));
     QCOMPARE(entries(target), QStringList{ "notes.txt" });
     QVERIFY(!QFileInfo::exists(DiscImage::workingDir(chosenTarget)));
+}
+
+
+void TestExtraction::chosenFolderNotUtf8IsRefused()
+{
+    QVERIFY(writeBytes(target + QLatin1String("/notes.txt"), "mine"));
+    // "caf\xe9" in Latin-1: the dialog gives it back as "caf\uFFFD", a folder
+    // that extracting would make beside it.
+    const QByteArray raw = QFile::encodeName(file(QStringLiteral("caf"))) + "\xe9";
+    QCOMPARE(::mkdir(raw.constData(), 0755), 0);
+    const auto removeRaw = qScopeGuard([&] { ::rmdir(raw.constData()); });
+    const QString shown = QFile::decodeName(raw);
+
+    MainWindow w;
+    openWindow(w, image);
+    int offers = 0;
+    BoxDriver boxes([&offers](QMessageBox *box) {
+        if (!box->text().contains(QLatin1String("already exists")))
+            return static_cast<QAbstractButton *>(nullptr);
+        return ++offers == 1 ? buttonNamed(box, QStringLiteral("Choose Another Folder…"))
+                             : box->button(QMessageBox::Cancel);
+    });
+    FileDialogDriver folders(shown);
+    w.onExtract();
+
+    QCOMPARE(boxes.texts.size(), 3);
+    QVERIFY2(boxes.texts.at(1).contains(QLatin1String("not valid UTF-8")), qPrintable(boxes.texts.at(1)));
+    QCOMPARE(boxes.icons.at(1), QMessageBox::Warning);
+    QVERIFY(boxes.texts.at(2).contains(QLatin1String("already exists")));
+    QCOMPARE(::rmdir(raw.constData()), 0); // still empty
+    QVERIFY(!QFileInfo::exists(shown));
+    QVERIFY(!QFileInfo::exists(shown + QLatin1String("/GZ8P01")));
+    QCOMPARE(w.valueByKey(QStringLiteral("data")), image);
+    QCOMPARE(w.windowTitle(), kClean);
 }
 
 void TestExtraction::imageUnusableAtTheClick_data()

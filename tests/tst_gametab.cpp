@@ -322,6 +322,8 @@ private slots:
     void chooseFolder_data();
     void chooseFolder();
     void chooseImage();
+    void chosenNameNotUtf8IsRefused_data();
+    void chosenNameNotUtf8IsRefused();
     void pathLabelElidesAndShowsPlainText();
     void inGameFolder_data();
     void inGameFolder();
@@ -723,6 +725,45 @@ void TestGameTab::chooseImage()
     QCOMPARE(pick.start, path(QStringLiteral("discs")));
     QCOMPARE(tab.edit->text(), image);
     QCOMPARE(tab.status->text(), QStringLiteral("✓ Pellmell Kickabout (Europe), from a disc image (GCZ)."));
+}
+
+void TestGameTab::chosenNameNotUtf8IsRefused_data()
+{
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("disc image") << false;
+    QTest::newRow("folder") << true;
+}
+
+void TestGameTab::chosenNameNotUtf8IsRefused()
+{
+    QFETCH(bool, folder);
+    // "caf\xe9" in Latin-1: the dialog can only give it back as "caf\uFFFD",
+    // another name, which Save would then write.
+    QVERIFY(writeExtraction(path(QStringLiteral("ex")), QStringLiteral("GZ8E01")));
+    QVERIFY(writeDisc(path(QStringLiteral("good.iso")), QStringLiteral("GZ8E01")));
+    const QByteArray raw = QFile::encodeName(dir.path()) + (folder ? "/caf\xe9" : "/caf\xe9.iso");
+    const QByteArray from = QFile::encodeName(path(folder ? QStringLiteral("ex/files") : QStringLiteral("good.iso")));
+    QCOMPARE(::rename(from.constData(), raw.constData()), 0);
+    const auto removeRaw = qScopeGuard([&] { ::rename(raw.constData(), from.constData()); });
+    const QString shown = QFile::decodeName(raw);
+    QVERIFY(shown.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(shown));
+
+    MainWindow w;
+    w.openFile(path(QStringLiteral("pellmell.ini")));
+    const GameTab tab(w);
+    tab.edit->setText(path(QStringLiteral("before")));
+    w.setDirty(false);
+    BoxDriver boxes;
+    FileDialogDriver driver(shown);
+    if (folder)
+        w.onChooseFolder();
+    else
+        w.onChooseImage();
+    QCOMPARE(tab.edit->text(), path(QStringLiteral("before")));
+    QCOMPARE(w.windowTitle(), kClean);
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.at(0).contains(QLatin1String("not valid UTF-8")), qPrintable(boxes.texts.at(0)));
+    QCOMPARE(boxes.icons.at(0), QMessageBox::Warning);
 }
 
 void TestGameTab::pathLabelElidesAndShowsPlainText()

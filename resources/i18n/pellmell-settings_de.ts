@@ -378,7 +378,7 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
         <translation>Spiel</translation>
     </message>
     <message>
-        <location filename="../../src/ui/gametab.cpp" line="+413"/>
+        <location filename="../../src/ui/gametab.cpp" line="+427"/>
         <location line="+6"/>
         <location line="+11"/>
         <location filename="../../src/ui/mainwindow.cpp" line="+6"/>
@@ -427,6 +427,7 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
         <translation>%1 konnte nicht gestartet werden.</translation>
     </message>
     <message>
+        <location line="-82"/>
         <location filename="../../src/ui/mainwindow.cpp" line="-27"/>
         <location line="+124"/>
         <location line="+75"/>
@@ -824,7 +825,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
         <translation>Speicherort für die Spieldateien wählen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/gametab.cpp" line="-288"/>
+        <location filename="../../src/ui/gametab.cpp" line="-220"/>
         <source>Pellmell Kickabout (Europe)</source>
         <translation>Pellmell Kickabout (Europa)</translation>
     </message>
@@ -992,6 +993,11 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
         <location line="+2"/>
         <source>Choose your Pellmell Derby disc image</source>
         <translation>Disc-Image von Pellmell Derby wählen</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The name %1 is not valid UTF-8, so it cannot be used as it is. Rename the file or folder, then choose it again.</source>
+        <translation>Der Name %1 ist kein gültiges UTF-8 und kann so nicht verwendet werden. Benenne die Datei oder den Ordner um und wähle sie dann erneut.</translation>
     </message>
     <message>
         <location line="+9"/>

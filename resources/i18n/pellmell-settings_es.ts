@@ -378,7 +378,7 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
         <translation>Juego</translation>
     </message>
     <message>
-        <location filename="../../src/ui/gametab.cpp" line="+413"/>
+        <location filename="../../src/ui/gametab.cpp" line="+427"/>
         <location line="+6"/>
         <location line="+11"/>
         <location filename="../../src/ui/mainwindow.cpp" line="+6"/>
@@ -427,6 +427,7 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
         <translation>No se pudo iniciar %1.</translation>
     </message>
     <message>
+        <location line="-82"/>
         <location filename="../../src/ui/mainwindow.cpp" line="-27"/>
         <location line="+124"/>
         <location line="+75"/>
@@ -824,7 +825,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
         <translation>Elige dónde guardar los archivos del juego</translation>
     </message>
     <message>
-        <location filename="../../src/ui/gametab.cpp" line="-288"/>
+        <location filename="../../src/ui/gametab.cpp" line="-220"/>
         <source>Pellmell Kickabout (Europe)</source>
         <translation>Pellmell Kickabout (Europa)</translation>
     </message>
@@ -992,6 +993,11 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
         <location line="+2"/>
         <source>Choose your Pellmell Derby disc image</source>
         <translation>Elige tu imagen de disco de Pellmell Derby</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The name %1 is not valid UTF-8, so it cannot be used as it is. Rename the file or folder, then choose it again.</source>
+        <translation>El nombre %1 no es UTF-8 válido, así que no se puede usar tal cual. Cambia el nombre del archivo o de la carpeta y vuelve a elegirlo.</translation>
     </message>
     <message>
         <location line="+9"/>

@@ -378,7 +378,7 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
         <translation>Jeu</translation>
     </message>
     <message>
-        <location filename="../../src/ui/gametab.cpp" line="+413"/>
+        <location filename="../../src/ui/gametab.cpp" line="+427"/>
         <location line="+6"/>
         <location line="+11"/>
         <location filename="../../src/ui/mainwindow.cpp" line="+6"/>
@@ -427,6 +427,7 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
         <translation>Impossible de lancer %1.</translation>
     </message>
     <message>
+        <location line="-82"/>
         <location filename="../../src/ui/mainwindow.cpp" line="-27"/>
         <location line="+124"/>
         <location line="+75"/>
@@ -823,7 +824,7 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
         <translation>Choisir où placer les fichiers du jeu</translation>
     </message>
     <message>
-        <location filename="../../src/ui/gametab.cpp" line="-288"/>
+        <location filename="../../src/ui/gametab.cpp" line="-220"/>
         <source>Pellmell Kickabout (Europe)</source>
         <translation>Pellmell Kickabout (Europe)</translation>
     </message>
@@ -991,6 +992,11 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
         <location line="+2"/>
         <source>Choose your Pellmell Derby disc image</source>
         <translation>Choisir l&apos;image disque de Pellmell Derby</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The name %1 is not valid UTF-8, so it cannot be used as it is. Rename the file or folder, then choose it again.</source>
+        <translation>Le nom %1 n&apos;est pas de l&apos;UTF-8 valide, il ne peut donc pas être utilisé tel quel. Renommez le fichier ou le dossier, puis choisissez-le à nouveau.</translation>
     </message>
     <message>
         <location line="+9"/>

@@ -219,6 +219,8 @@ QString MainWindow::extractTarget(const QString &gameId, qint64 totalBytes)
                                               QFileInfo(candidate).absolutePath(), QFileDialog::ShowDirsOnly);
         if (chosen.isEmpty())
             return QString();
+        if (!takesChosenName(chosen))
+            continue;
         candidate = QDir(chosen).filePath(gameId);
     }
 }

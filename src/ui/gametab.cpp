@@ -349,8 +349,22 @@ void MainWindow::onChooseImage()
     };
     const QString chosen = QFileDialog::getOpenFileName(this, tr("Choose your Pellmell Derby disc image"), start,
                                                         filters.join(QLatin1String(";;")));
-    if (!chosen.isEmpty())
+    if (!chosen.isEmpty() && takesChosenName(chosen))
         dataEdit->setText(chosen);
+}
+
+bool MainWindow::takesChosenName(const QString &chosen)
+{
+    // The dialog reads bytes that are not UTF-8 as U+FFFD: the text it gives
+    // back names another file, and the field would save that other name.
+    if (!chosen.contains(QChar::ReplacementCharacter) || QFileInfo::exists(chosen)
+        || QFileInfo(chosen).isSymLink())
+        return true;
+    PageTools::plainMessage(this, QMessageBox::Warning, tr("Pellmell Derby Settings"),
+                            tr("The name %1 is not valid UTF-8, so it cannot be used as it is. Rename the file or "
+                               "folder, then choose it again.")
+                                .arg(QDir::toNativeSeparators(chosen)));
+    return false;
 }
 
 void MainWindow::onChooseFolder()
@@ -358,7 +372,7 @@ void MainWindow::onChooseFolder()
     const QString chosen =
         QFileDialog::getExistingDirectory(this, tr("Choose the folder holding the game's files"),
                                           dataEdit->text().trimmed(), QFileDialog::ShowDirsOnly);
-    if (chosen.isEmpty())
+    if (chosen.isEmpty() || !takesChosenName(chosen))
         return;
     // Players often pick the extraction itself rather than its files folder.
     const QDir dir(chosen);

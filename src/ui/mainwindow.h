@@ -116,6 +116,9 @@ public slots:
 
 private:
     void updateLanguageState(const QString &discId);
+    // False, after telling the user, when a name picked in a file dialog is
+    // not the name of what was picked (its bytes are not UTF-8).
+    bool takesChosenName(const QString &chosen);
 
     QLineEdit *dataEdit = nullptr;
     QLabel *dataStatus = nullptr;

@@ -103,6 +103,13 @@ public:
                         dialog->setDirectory(this->answer);
                         if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
                             name->clear();
+                        // A folder the dialog cannot enter (its name is not
+                        // what is on disk) is typed in from the one above.
+                        if (QDir::cleanPath(dialog->selectedFiles().value(0)) != QDir::cleanPath(this->answer)) {
+                            dialog->setDirectory(QFileInfo(this->answer).absolutePath());
+                            if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                                name->setText(QFileInfo(this->answer).fileName());
+                        }
                     } else {
                         dialog->selectFile(this->answer);
                         // While the dialog's folder model is still loading on
