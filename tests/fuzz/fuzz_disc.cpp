@@ -1,11 +1,13 @@
 // Feeds the disc reader arbitrary files: open, reads at offsets and lengths the
 // input chooses (taken from its last bytes, so a plain disc image is a seed as
-// it stands), and the file-table walk. Any crash, out-of-bounds access or
-// broken promise of disc.h aborts.
+// it stands), the file-table walk, why reads fell short, and the incomplete-
+// image check. Any crash, out-of-bounds access or broken promise of disc.h
+// aborts.
 
 #include "disc/disc.h"
 #include "memoryfile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +53,7 @@ struct WalkState
     int calls = 0;
     int stopAt = 0;
     uint64_t fileBytes = 0;
+    uint64_t furthest = 0;
 };
 
 // The largest GameCube disc: no file the walk reports may end past it, nor
@@ -68,6 +71,7 @@ int onEntry(void *user, const char *path, uint32_t offset, uint32_t size, int is
         check(uint64_t(offset) + size <= LargestDisc);
         state->fileBytes += size;
         check(state->fileBytes <= LargestDisc);
+        state->furthest = std::max(state->furthest, uint64_t(offset) + size);
     }
     ++state->calls;
     return state->stopAt && state->calls >= state->stopAt;
@@ -87,6 +91,37 @@ void readAt(PortDisc *disc, uint64_t offset, size_t len)
     check(got >= -1 && got <= int64_t(len));
     if (len == 0)
         check(got == 0);
+
+    // Only a GCZ block can be why a read fell short, and only a short read has a why.
+    PortDiscMessage why;
+    port_disc_read_failure(disc, &why);
+    char text[PORT_DISC_ERROR_SIZE];
+    const size_t written = port_disc_message_text(&why, text, sizeof text);
+    check(written < sizeof text && std::strlen(text) == written);
+    if (why.id == PORT_DISC_MSG_NONE) {
+        check(written == 0);
+    } else {
+        check(why.id == PORT_DISC_MSG_BLOCK_DAMAGED || why.id == PORT_DISC_MSG_BLOCK_UNREADABLE);
+        check(!std::strcmp(port_disc_format(disc), "GCZ") && got < int64_t(len) && written > 0);
+    }
+}
+
+// What the incomplete-image check says must add up: the file lacks exactly
+// what it needs beyond its length, and a plain image needs just the end.
+void checkMissing(PortDisc *disc, uint64_t end, size_t fileSize)
+{
+    uint64_t missing = 1, needed = 1;
+    if (port_disc_missing(disc, end, &missing, &needed) != 0) {
+        check(!std::strcmp(port_disc_format(disc), "GCZ"));
+        return;
+    }
+    check(missing == (needed > fileSize ? needed - fileSize : 0));
+    if (!std::strcmp(port_disc_format(disc), "raw")) {
+        check(needed == end);
+        check(port_disc_size(disc) == fileSize);
+    } else if (!std::strcmp(port_disc_format(disc), "CISO")) {
+        check(port_disc_size(disc) == LargestDisc);
+    }
 }
 
 } // namespace
@@ -139,6 +174,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (walked == 0 && state.stopAt)
         check(state.calls <= state.stopAt);
     readAt(disc, 0, 1088); // the handle stays usable after a walk
+    checkMissing(disc, state.furthest, size);
+    uint64_t end = 0;
+    if (tail.take(&end, 8))
+        checkMissing(disc, end, size);
 
     port_disc_close(disc);
     return 0;
