@@ -378,7 +378,7 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
         <translation>Spiel</translation>
     </message>
     <message>
-        <location filename="../../src/ui/gametab.cpp" line="+427"/>
+        <location filename="../../src/ui/gametab.cpp" line="+429"/>
         <location line="+6"/>
         <location line="+11"/>
         <location filename="../../src/ui/mainwindow.cpp" line="+6"/>
@@ -825,7 +825,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
         <translation>Speicherort für die Spieldateien wählen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/gametab.cpp" line="-220"/>
+        <location filename="../../src/ui/gametab.cpp" line="-215"/>
         <source>Pellmell Kickabout (Europe)</source>
         <translation>Pellmell Kickabout (Europa)</translation>
     </message>
@@ -930,7 +930,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
         <translation>✗ Eine Ebene zu hoch: Wähle den Ordner „files“ darin.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>✗ This name is not valid UTF-8, so it cannot be used as it is. Rename the file or folder.</source>
         <translation>✗ Dieser Name ist kein gültiges UTF-8 und kann so nicht verwendet werden. Benenne die Datei oder den Ordner um.</translation>
     </message>
@@ -995,7 +995,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
         <translation>Disc-Image von Pellmell Derby wählen</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+11"/>
         <source>The name %1 is not valid UTF-8, so it cannot be used as it is. Rename the file or folder, then choose it again.</source>
         <translation>Der Name %1 ist kein gültiges UTF-8 und kann so nicht verwendet werden. Benenne die Datei oder den Ordner um und wähle sie dann erneut.</translation>
     </message>

@@ -378,7 +378,7 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
         <translation>Juego</translation>
     </message>
     <message>
-        <location filename="../../src/ui/gametab.cpp" line="+427"/>
+        <location filename="../../src/ui/gametab.cpp" line="+429"/>
         <location line="+6"/>
         <location line="+11"/>
         <location filename="../../src/ui/mainwindow.cpp" line="+6"/>
@@ -825,7 +825,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
         <translation>Elige dónde guardar los archivos del juego</translation>
     </message>
     <message>
-        <location filename="../../src/ui/gametab.cpp" line="-220"/>
+        <location filename="../../src/ui/gametab.cpp" line="-215"/>
         <source>Pellmell Kickabout (Europe)</source>
         <translation>Pellmell Kickabout (Europa)</translation>
     </message>
@@ -930,7 +930,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
         <translation>✗ Un nivel demasiado arriba: elige la carpeta «files» que hay dentro.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>✗ This name is not valid UTF-8, so it cannot be used as it is. Rename the file or folder.</source>
         <translation>✗ Este nombre no es UTF-8 válido, así que no se puede usar tal cual. Cambia el nombre del archivo o de la carpeta.</translation>
     </message>
@@ -995,7 +995,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
         <translation>Elige tu imagen de disco de Pellmell Derby</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+11"/>
         <source>The name %1 is not valid UTF-8, so it cannot be used as it is. Rename the file or folder, then choose it again.</source>
         <translation>El nombre %1 no es UTF-8 válido, así que no se puede usar tal cual. Cambia el nombre del archivo o de la carpeta y vuelve a elegirlo.</translation>
     </message>

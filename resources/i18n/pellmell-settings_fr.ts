@@ -378,7 +378,7 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
         <translation>Jeu</translation>
     </message>
     <message>
-        <location filename="../../src/ui/gametab.cpp" line="+427"/>
+        <location filename="../../src/ui/gametab.cpp" line="+429"/>
         <location line="+6"/>
         <location line="+11"/>
         <location filename="../../src/ui/mainwindow.cpp" line="+6"/>
@@ -824,7 +824,7 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
         <translation>Choisir où placer les fichiers du jeu</translation>
     </message>
     <message>
-        <location filename="../../src/ui/gametab.cpp" line="-220"/>
+        <location filename="../../src/ui/gametab.cpp" line="-215"/>
         <source>Pellmell Kickabout (Europe)</source>
         <translation>Pellmell Kickabout (Europe)</translation>
     </message>
@@ -929,7 +929,7 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
         <translation>✗ Un niveau trop haut&#xa0;: choisissez le dossier «&#xa0;files&#xa0;» qu&apos;il contient.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>✗ This name is not valid UTF-8, so it cannot be used as it is. Rename the file or folder.</source>
         <translation>✗ Ce nom n&apos;est pas de l&apos;UTF-8 valide, il ne peut donc pas être utilisé tel quel. Renommez le fichier ou le dossier.</translation>
     </message>
@@ -994,7 +994,7 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
         <translation>Choisir l&apos;image disque de Pellmell Derby</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+11"/>
         <source>The name %1 is not valid UTF-8, so it cannot be used as it is. Rename the file or folder, then choose it again.</source>
         <translation>Le nom %1 n&apos;est pas de l&apos;UTF-8 valide, il ne peut donc pas être utilisé tel quel. Renommez le fichier ou le dossier, puis choisissez-le à nouveau.</translation>
     </message>

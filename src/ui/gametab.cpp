@@ -53,6 +53,13 @@ void setGood(QLabel *label, const QString &text)
     setVerdict(label, text, kGreen);
 }
 
+// Bytes that are not UTF-8 read as U+FFFD: such text names another file
+// than the one picked, and saved it would name that other file.
+bool namesAnotherFile(const QString &path)
+{
+    return path.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(path) && !QFileInfo(path).isSymLink();
+}
+
 // Completes the game-data field as it is typed: folders, and files that are
 // disc images. A path typed relative to the game folder, as the file holds
 // it, completes there and stays relative.
@@ -297,9 +304,7 @@ void MainWindow::updateDataState()
     updateLanguageState(QString());
     if (info.isDir() && dir.exists(QStringLiteral("files/common.ini")))
         setBad(dataStatus, tr("✗ One level too high: the files folder inside this one is the one to choose."));
-    else if (!info.exists() && path.contains(QChar::ReplacementCharacter))
-        // Bytes that are not UTF-8 were read as U+FFFD: the text names
-        // another file, and saving it would write that other name.
+    else if (namesAnotherFile(path))
         setBad(dataStatus, tr("✗ This name is not valid UTF-8, so it cannot be used as it is. Rename the file or "
                               "folder."));
     else if (info.exists())
@@ -355,10 +360,7 @@ void MainWindow::onChooseImage()
 
 bool MainWindow::takesChosenName(const QString &chosen)
 {
-    // The dialog reads bytes that are not UTF-8 as U+FFFD: the text it gives
-    // back names another file, and the field would save that other name.
-    if (!chosen.contains(QChar::ReplacementCharacter) || QFileInfo::exists(chosen)
-        || QFileInfo(chosen).isSymLink())
+    if (!namesAnotherFile(chosen))
         return true;
     PageTools::plainMessage(this, QMessageBox::Warning, tr("Pellmell Derby Settings"),
                             tr("The name %1 is not valid UTF-8, so it cannot be used as it is. Rename the file or "
