@@ -54,7 +54,7 @@ void setGood(QLabel *label, const QString &text)
 }
 
 // Bytes that are not UTF-8 read as U+FFFD: such text names another file
-// than the one picked, and saved it would name that other file.
+// than the one picked, and saving it would write that other name.
 bool namesAnotherFile(const QString &path)
 {
     return path.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(path) && !QFileInfo(path).isSymLink();
