@@ -7,7 +7,7 @@
 //   bench_ini [keys] [rounds]     (default 100000 keys, 3 rounds)
 
 #include "config/inifile.h"
-#include "ui/mainwindow.h"
+#include "ui/window/mainwindow.h"
 
 #include <QApplication>
 #include <QDir>

@@ -9,7 +9,7 @@
 // usage: bench_verdict [--rounds N] [DIR]
 
 #include "discbuilder.h"
-#include "ui/mainwindow.h"
+#include "ui/window/mainwindow.h"
 
 #include <QApplication>
 #include <QDir>

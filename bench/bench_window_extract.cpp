@@ -14,7 +14,7 @@
 //   --mib  MiB of files on the disc (default: about 1200, most of a full disc)
 
 #include "discbuilder.h"
-#include "ui/mainwindow.h"
+#include "ui/window/mainwindow.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "paths/apppaths.h"
-#include "ui/mainwindow.h"
+#include "ui/window/mainwindow.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>

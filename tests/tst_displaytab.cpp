@@ -1,5 +1,5 @@
 #include "paths/steamdeck.h"
-#include "ui/mainwindow.h"
+#include "ui/window/mainwindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>

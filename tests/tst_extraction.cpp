@@ -1,5 +1,5 @@
 #include "disc/discimage.h"
-#include "ui/mainwindow.h"
+#include "ui/window/mainwindow.h"
 
 #include <QApplication>
 #include <QCryptographicHash>

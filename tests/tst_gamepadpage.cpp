@@ -1,6 +1,6 @@
 #include "schema/schema.h"
-#include "ui/infobutton.h"
-#include "ui/mainwindow.h"
+#include "ui/widgets/infobutton.h"
+#include "ui/window/mainwindow.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -20,8 +20,8 @@
 #include "support/windowtest.h"
 
 #if PM_SDL
-#include "ui/padinput.h"
-#include "ui/padwidgets.h"
+#include "input/padinput.h"
+#include "ui/widgets/padwidgets.h"
 
 #include <QCheckBox>
 #include <QDir>

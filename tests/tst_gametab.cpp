@@ -1,7 +1,7 @@
 #include "disc/discimage.h"
 #include "paths/apppaths.h"
 #include "schema/schema.h"
-#include "ui/mainwindow.h"
+#include "ui/window/mainwindow.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 
 #include "disc/discimage.h"
 #include "paths/apppaths.h"
-#include "ui/mainwindow.h"
+#include "ui/window/mainwindow.h"
 #include "support/gamefixtures.h"
 
 #include <QLabel>

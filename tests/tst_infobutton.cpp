@@ -1,5 +1,5 @@
 #include "schema/helptext.h"
-#include "ui/infobutton.h"
+#include "ui/widgets/infobutton.h"
 
 #include <QApplication>
 #include <QEnterEvent>

@@ -1,6 +1,6 @@
 #include "schema/schema.h"
-#include "ui/keycapturebutton.h"
-#include "ui/mainwindow.h"
+#include "ui/widgets/keycapturebutton.h"
+#include "ui/window/mainwindow.h"
 
 #include <QApplication>
 #include <QFormLayout>

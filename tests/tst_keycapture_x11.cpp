@@ -5,9 +5,9 @@
 // type. The test's own connection to the server stays open throughout, so
 // the layout it sets holds until the end. Run through under-xvfb.sh.
 
-#include "ui/keycapturebutton.h"
-#include "ui/keylayout.h"
-#include "ui/mainwindow.h"
+#include "ui/widgets/keycapturebutton.h"
+#include "input/keylayout.h"
+#include "ui/window/mainwindow.h"
 
 #include <QGuiApplication>
 #include <QHash>

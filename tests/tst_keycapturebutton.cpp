@@ -1,4 +1,4 @@
-#include "ui/keycapturebutton.h"
+#include "ui/widgets/keycapturebutton.h"
 
 #include <QApplication>
 #include <QHelpEvent>

@@ -1,4 +1,4 @@
-#include "ui/settingspage.h"
+#include "ui/widgets/settingspage.h"
 
 #include <QCheckBox>
 #include <QComboBox>

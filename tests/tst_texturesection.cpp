@@ -1,6 +1,6 @@
 #include "config/inifile.h"
 #include "paths/apppaths.h"
-#include "ui/mainwindow.h"
+#include "ui/window/mainwindow.h"
 
 #include <QApplication>
 #include <QCheckBox>

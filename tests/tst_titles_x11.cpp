@@ -3,7 +3,7 @@
 // set. Run through under-xvfb.sh; skipped (77) without an X server or xprop.
 
 #include "app/language.h"
-#include "ui/mainwindow.h"
+#include "ui/window/mainwindow.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "schema/helptext.h"
 #include "schema/schema.h"
-#include "ui/infobutton.h"
-#include "ui/mainwindow.h"
-#include "ui/settingspage.h"
+#include "ui/widgets/infobutton.h"
+#include "ui/window/mainwindow.h"
+#include "ui/widgets/settingspage.h"
 
 #include "support/windowtest.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/out.h"
 #include "disc/discimage.h"
-#include "ui/mainwindow.h"
+#include "ui/window/mainwindow.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "app/out.h"
 #include "config/inifile.h"
-#include "ui/mainwindow.h"
+#include "ui/window/mainwindow.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 // Exit code 0 when the status says it saved, 1 when a box said it did not,
 // 2 for anything else.
 
-#include "ui/mainwindow.h"
+#include "ui/window/mainwindow.h"
 
 #include <QApplication>
 #include <QFile>

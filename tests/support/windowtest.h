@@ -6,7 +6,7 @@
 // and data never touch the user's own folders).
 
 #include "schema/schema.h"
-#include "ui/keycapturebutton.h"
+#include "ui/widgets/keycapturebutton.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -5,8 +5,8 @@
 
 #include "schema/helptext.h"
 #include "schema/schema.h"
-#include "ui/infobutton.h"
-#include "ui/settingspage.h"
+#include "ui/widgets/infobutton.h"
+#include "ui/widgets/settingspage.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>

@@ -1,7 +1,7 @@
-#include "ui/mainwindow.h"
+#include "ui/window/mainwindow.h"
 
 #include "schema/schema.h"
-#include "ui/settingspage.h"
+#include "ui/widgets/settingspage.h"
 
 #include <QLabel>
 #include <QScrollArea>

@@ -1,4 +1,4 @@
-#include "ui/infobutton.h"
+#include "ui/widgets/infobutton.h"
 
 #include "schema/helptext.h"
 

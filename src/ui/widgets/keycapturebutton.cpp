@@ -1,7 +1,7 @@
-#include "ui/keycapturebutton.h"
+#include "ui/widgets/keycapturebutton.h"
 
 #include "schema/keynames.h"
-#include "ui/keylayout.h"
+#include "input/keylayout.h"
 
 #include <QEvent>
 #include <QHelpEvent>

@@ -1,4 +1,4 @@
-#include "ui/padinput.h"
+#include "input/padinput.h"
 
 #include <QLibrary>
 

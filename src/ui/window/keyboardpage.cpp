@@ -1,12 +1,12 @@
-#include "ui/mainwindow.h"
+#include "ui/window/mainwindow.h"
 
 #include "schema/schema.h"
-#include "ui/bindingmenu.h"
-#include "ui/infobutton.h"
-#include "ui/keycapturebutton.h"
-#include "ui/keylayout.h"
-#include "ui/pagetools.h"
-#include "ui/settingspage.h"
+#include "ui/widgets/bindingmenu.h"
+#include "ui/widgets/infobutton.h"
+#include "ui/widgets/keycapturebutton.h"
+#include "input/keylayout.h"
+#include "ui/widgets/pagetools.h"
+#include "ui/widgets/settingspage.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -1,6 +1,6 @@
-#include "ui/mainwindow.h"
+#include "ui/window/mainwindow.h"
 
-#include "ui/settingspage.h"
+#include "ui/widgets/settingspage.h"
 
 QWidget *MainWindow::buildInputTab()
 {

@@ -1,10 +1,10 @@
-#include "ui/mainwindow.h"
+#include "ui/window/mainwindow.h"
 
 #include "schema/schema.h"
-#include "ui/bindingmenu.h"
-#include "ui/infobutton.h"
-#include "ui/pagetools.h"
-#include "ui/settingspage.h"
+#include "ui/widgets/bindingmenu.h"
+#include "ui/widgets/infobutton.h"
+#include "ui/widgets/pagetools.h"
+#include "ui/widgets/settingspage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,9 +22,9 @@
 
 #if PM_SDL
 #include "config/inifile.h"
-#include "ui/infobutton.h"
-#include "ui/padinput.h"
-#include "ui/padwidgets.h"
+#include "ui/widgets/infobutton.h"
+#include "input/padinput.h"
+#include "ui/widgets/padwidgets.h"
 
 #include <QCheckBox>
 #include <QEvent>

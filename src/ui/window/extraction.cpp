@@ -1,7 +1,7 @@
-#include "ui/mainwindow.h"
+#include "ui/window/mainwindow.h"
 
 #include "disc/discimage.h"
-#include "ui/pagetools.h"
+#include "ui/widgets/pagetools.h"
 
 #include <QDir>
 #include <QEventLoop>

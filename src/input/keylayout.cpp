@@ -1,4 +1,4 @@
-#include "ui/keylayout.h"
+#include "input/keylayout.h"
 
 #include "schema/keynames.h"
 

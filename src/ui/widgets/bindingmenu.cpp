@@ -1,6 +1,6 @@
-#include "ui/bindingmenu.h"
+#include "ui/widgets/bindingmenu.h"
 
-#include "ui/keycapturebutton.h"
+#include "ui/widgets/keycapturebutton.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>

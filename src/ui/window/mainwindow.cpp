@@ -1,11 +1,11 @@
-#include "ui/mainwindow.h"
+#include "ui/window/mainwindow.h"
 
 #include "paths/apppaths.h"
 #include "schema/helptext.h"
 #include "schema/schema.h"
-#include "ui/infobutton.h"
-#include "ui/pagetools.h"
-#include "ui/settingspage.h"
+#include "ui/widgets/infobutton.h"
+#include "ui/widgets/pagetools.h"
+#include "ui/widgets/settingspage.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>

@@ -1,7 +1,7 @@
-#include "ui/padwidgets.h"
+#include "ui/widgets/padwidgets.h"
 
 #include "schema/schema.h"
-#include "ui/padinput.h"
+#include "input/padinput.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,8 +1,8 @@
-#include "ui/mainwindow.h"
+#include "ui/window/mainwindow.h"
 
 #include "schema/schema.h"
-#include "ui/keycapturebutton.h"
-#include "ui/keylayout.h"
+#include "ui/widgets/keycapturebutton.h"
+#include "input/keylayout.h"
 
 #include <QLabel>
 
