@@ -28,7 +28,7 @@
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../src/disc/extract.cpp" line="+860"/>
+        <location filename="../../src/disc/extract.cpp" line="+461"/>
         <location line="+7"/>
         <location line="+96"/>
         <location filename="../../src/disc/verify.cpp" line="+188"/>
@@ -316,7 +316,7 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
 <context>
     <name>InfoButton</name>
     <message>
-        <location filename="../../src/ui/infobutton.cpp" line="+225"/>
+        <location filename="../../src/ui/widgets/infobutton.cpp" line="+225"/>
         <source>What this setting does</source>
         <translation>Was diese Einstellung bewirkt</translation>
     </message>
@@ -324,7 +324,7 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
 <context>
     <name>KeyCaptureButton</name>
     <message>
-        <location filename="../../src/ui/keycapturebutton.cpp" line="+86"/>
+        <location filename="../../src/ui/widgets/keycapturebutton.cpp" line="+86"/>
         <source>press a key…</source>
         <translation>Taste drücken…</translation>
     </message>
@@ -348,12 +348,12 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
     <name>MainWindow</name>
     <message>
         <location filename="../../src/app/infomodes.cpp" line="+44"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="+154"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="+154"/>
         <source>Display</source>
         <translation>Anzeige</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="+1"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="+1"/>
         <source>Audio</source>
         <translation>Audio</translation>
     </message>
@@ -363,7 +363,7 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
         <translation>Steuerung</translation>
     </message>
     <message>
-        <location filename="../../src/ui/controlstab.cpp" line="+8"/>
+        <location filename="../../src/ui/window/controlstab.cpp" line="+8"/>
         <source>Keyboard</source>
         <translation>Tastatur</translation>
     </message>
@@ -373,20 +373,20 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
         <translation>Controller</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="+1"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="+1"/>
         <source>Game</source>
         <translation>Spiel</translation>
     </message>
     <message>
-        <location filename="../../src/ui/gametab.cpp" line="+429"/>
+        <location filename="../../src/ui/window/gametab.cpp" line="+429"/>
         <location line="+6"/>
         <location line="+11"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="+6"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="+6"/>
         <source>Play</source>
         <translation>Spielen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="+2"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="+2"/>
         <location line="+269"/>
         <source>Reset to Defaults</source>
         <translation>Standardwerte</translation>
@@ -402,7 +402,7 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
         <translation>Speichern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/audiotab.cpp" line="+14"/>
+        <location filename="../../src/ui/window/audiotab.cpp" line="+14"/>
         <source>Music, effects and commentary volumes are the game&apos;s own settings, and live in its options screen rather than here.</source>
         <translation>Die Lautstärke von Musik, Effekten und Kommentar stellst du im Optionsmenü des Spiels ein, nicht hier.</translation>
     </message>
@@ -412,7 +412,7 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
         <translation>Fehlerbehebung</translation>
     </message>
     <message>
-        <location filename="../../src/ui/gametab.cpp" line="-25"/>
+        <location filename="../../src/ui/window/gametab.cpp" line="-25"/>
         <source>Save and start %1.</source>
         <translation>Speichern und %1 starten.</translation>
     </message>
@@ -428,7 +428,7 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
     </message>
     <message>
         <location line="-82"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="-27"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-27"/>
         <location line="+124"/>
         <location line="+75"/>
         <location line="+75"/>
@@ -436,13 +436,13 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
         <translation>Pellmell Derby – Einstellungen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/gamepadpage.cpp" line="+220"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="-165"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="+220"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-165"/>
         <source>%1 (from the file)</source>
         <translation>%1 (aus der Datei)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="+15"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="+15"/>
         <source>Pellmell Derby Settings (unsaved changes)</source>
         <translation>Pellmell Derby – Einstellungen (ungespeicherte Änderungen)</translation>
     </message>
@@ -486,7 +486,7 @@ Anything under Advanced is left alone: those are not this window&apos;s to reset
 Einträge unter „Erweitert“ bleiben unverändert, denn für sie ist dieses Fenster nicht zuständig. Gespeichert wird erst, wenn du auf „Speichern“ klickst.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/advancedtable.cpp" line="+260"/>
+        <location filename="../../src/ui/window/advancedtable.cpp" line="+260"/>
         <source>Advanced</source>
         <translation>Erweitert</translation>
     </message>
@@ -541,7 +541,7 @@ Einträge unter „Erweitert“ bleiben unverändert, denn für sie ist dieses F
         <translation>aus (Vorschlag: %1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/displaytab.cpp" line="+106"/>
+        <location filename="../../src/ui/window/displaytab.cpp" line="+106"/>
         <source>Resolution and quality</source>
         <translation>Auflösung und Qualität</translation>
     </message>
@@ -612,12 +612,12 @@ Einträge unter „Erweitert“ bleiben unverändert, denn für sie ist dieses F
         <translation>%1 (nicht auf diesem Computer)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/conflicts.cpp" line="+42"/>
+        <location filename="../../src/ui/window/conflicts.cpp" line="+42"/>
         <source>%1 is used by more than one control. The game takes the first one it reads, so the others will not work.</source>
         <translation>Mehrfach belegt: %1. Das Spiel verwendet nur die erste Belegung, die es liest; die anderen funktionieren nicht.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/gamepadpage.cpp" line="-83"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="-83"/>
         <source>Buttons</source>
         <translation>Tasten</translation>
     </message>
@@ -646,7 +646,7 @@ Belegung zu sehen, die tatsächlich gilt. Das beantwortet auch die Frage
     </message>
     <message>
         <location line="+39"/>
-        <location filename="../../src/ui/keyboardpage.cpp" line="+65"/>
+        <location filename="../../src/ui/window/keyboardpage.cpp" line="+65"/>
         <source>%1, %2</source>
         <comment>controller group, then the button in it</comment>
         <translation>%1, %2</translation>
@@ -662,7 +662,7 @@ Belegung zu sehen, die tatsächlich gilt. Das beantwortet auch die Frage
         <translation>Controller zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/keyboardpage.cpp" line="-36"/>
+        <location filename="../../src/ui/window/keyboardpage.cpp" line="-36"/>
         <source>Click a binding and press the key you want. Escape cancels.</source>
         <translation>Klicke auf eine Belegung und drücke die gewünschte Taste. Esc bricht ab.</translation>
     </message>
@@ -702,7 +702,7 @@ gespeichert, den dein Layout erzeugt.</translation>
         <translation>Tastatur zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/extraction.cpp" line="+36"/>
+        <location filename="../../src/ui/window/extraction.cpp" line="+36"/>
         <location line="+10"/>
         <location line="+15"/>
         <location line="+5"/>
@@ -825,7 +825,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
         <translation>Speicherort für die Spieldateien wählen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/gametab.cpp" line="-215"/>
+        <location filename="../../src/ui/window/gametab.cpp" line="-215"/>
         <source>Pellmell Kickabout (Europe)</source>
         <translation>Pellmell Kickabout (Europa)</translation>
     </message>
@@ -1005,7 +1005,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
         <translation>Ordner mit den Spieldateien wählen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/texturesection.cpp" line="+29"/>
+        <location filename="../../src/ui/window/texturesection.cpp" line="+29"/>
         <source>%1: 1 texture</source>
         <translation>%1: 1 Textur</translation>
     </message>
@@ -1048,12 +1048,12 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
         <translation>%1 konnte nicht erstellt werden.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="-14"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-14"/>
         <source>Saved to %1; the file that could not be read was kept as %2</source>
         <translation>Gespeichert in %1; die Datei, die sich nicht lesen ließ, wurde als %2 aufbewahrt</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/ui/conflicts.cpp" line="+4"/>
+        <location filename="../../src/ui/window/conflicts.cpp" line="+4"/>
         <source>%1 are each used by more than one control. For each, the game takes the first one it reads, so the others will not work.</source>
         <comment>%1 is a list of keys</comment>
         <translation>
@@ -1062,7 +1062,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../../src/ui/bindingmenu.cpp" line="+39"/>
+        <location filename="../../src/ui/widgets/bindingmenu.cpp" line="+39"/>
         <source>Clear</source>
         <translation>Leeren</translation>
     </message>
@@ -1077,12 +1077,12 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
         <translation>(nicht belegt)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/advancedtable.cpp" line="-79"/>
+        <location filename="../../src/ui/window/advancedtable.cpp" line="-79"/>
         <source>No other settings in this file.</source>
         <translation>Keine weiteren Einstellungen in dieser Datei.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/texturesection.cpp" line="+7"/>
+        <location filename="../../src/ui/window/texturesection.cpp" line="+7"/>
         <source>No program could open the folder. It is here:
 
 %1</source>
@@ -1091,7 +1091,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/advancedtable.cpp" line="-33"/>
+        <location filename="../../src/ui/window/advancedtable.cpp" line="-33"/>
         <source>Keys of pellmell.ini that no control in this window shows: settings of newer versions of the game, and keys added by hand. Each row is one key, and its value is written as you type it.</source>
         <translation>Einträge der pellmell.ini, die kein Element dieses Fensters zeigt: Einstellungen neuerer Versionen des Spiels und von Hand hinzugefügte Schlüssel. Jede Zeile ist ein Schlüssel, und sein Wert wird so geschrieben, wie du ihn eintippst.</translation>
     </message>
@@ -1115,7 +1115,7 @@ eine Zeile mit einem solchen Schlüssel wird beim Speichern übergangen: Der Wer
 des Elements gilt.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/gamepadpage.cpp" line="-202"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="-202"/>
         <source>Detect by pressing: %1</source>
         <translation>Durch Drücken erkennen: %1</translation>
     </message>
@@ -1160,7 +1160,7 @@ des Elements gilt.</translation>
 <context>
     <name>PadCaptureButton</name>
     <message>
-        <location filename="../../src/ui/padwidgets.cpp" line="+137"/>
+        <location filename="../../src/ui/widgets/padwidgets.cpp" line="+137"/>
         <source>Click, then press a button or pull a trigger on your controller. Escape cancels.</source>
         <translation>Klicke, dann drücke eine Taste oder einen Trigger an deinem Controller. Escape bricht ab.</translation>
     </message>

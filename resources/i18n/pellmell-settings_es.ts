@@ -28,7 +28,7 @@
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../src/disc/extract.cpp" line="+860"/>
+        <location filename="../../src/disc/extract.cpp" line="+461"/>
         <location line="+7"/>
         <location line="+96"/>
         <location filename="../../src/disc/verify.cpp" line="+188"/>
@@ -316,7 +316,7 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
 <context>
     <name>InfoButton</name>
     <message>
-        <location filename="../../src/ui/infobutton.cpp" line="+225"/>
+        <location filename="../../src/ui/widgets/infobutton.cpp" line="+225"/>
         <source>What this setting does</source>
         <translation>Qué hace este ajuste</translation>
     </message>
@@ -324,7 +324,7 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
 <context>
     <name>KeyCaptureButton</name>
     <message>
-        <location filename="../../src/ui/keycapturebutton.cpp" line="+86"/>
+        <location filename="../../src/ui/widgets/keycapturebutton.cpp" line="+86"/>
         <source>press a key…</source>
         <translation>pulsa una tecla…</translation>
     </message>
@@ -348,12 +348,12 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
     <name>MainWindow</name>
     <message>
         <location filename="../../src/app/infomodes.cpp" line="+44"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="+154"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="+154"/>
         <source>Display</source>
         <translation>Pantalla</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="+1"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="+1"/>
         <source>Audio</source>
         <translation>Audio</translation>
     </message>
@@ -363,7 +363,7 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
         <translation>Controles</translation>
     </message>
     <message>
-        <location filename="../../src/ui/controlstab.cpp" line="+8"/>
+        <location filename="../../src/ui/window/controlstab.cpp" line="+8"/>
         <source>Keyboard</source>
         <translation>Teclado</translation>
     </message>
@@ -373,20 +373,20 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
         <translation>Mando</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="+1"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="+1"/>
         <source>Game</source>
         <translation>Juego</translation>
     </message>
     <message>
-        <location filename="../../src/ui/gametab.cpp" line="+429"/>
+        <location filename="../../src/ui/window/gametab.cpp" line="+429"/>
         <location line="+6"/>
         <location line="+11"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="+6"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="+6"/>
         <source>Play</source>
         <translation>Jugar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="+2"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="+2"/>
         <location line="+269"/>
         <source>Reset to Defaults</source>
         <translation>Valores por defecto</translation>
@@ -402,7 +402,7 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
         <translation>Guardar</translation>
     </message>
     <message>
-        <location filename="../../src/ui/audiotab.cpp" line="+14"/>
+        <location filename="../../src/ui/window/audiotab.cpp" line="+14"/>
         <source>Music, effects and commentary volumes are the game&apos;s own settings, and live in its options screen rather than here.</source>
         <translation>Los volúmenes de música, efectos y comentarios son ajustes del propio juego y se cambian en su pantalla de opciones, no aquí.</translation>
     </message>
@@ -412,7 +412,7 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
         <translation>Solución de problemas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/gametab.cpp" line="-25"/>
+        <location filename="../../src/ui/window/gametab.cpp" line="-25"/>
         <source>Save and start %1.</source>
         <translation>Guardar e iniciar %1.</translation>
     </message>
@@ -428,7 +428,7 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
     </message>
     <message>
         <location line="-82"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="-27"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-27"/>
         <location line="+124"/>
         <location line="+75"/>
         <location line="+75"/>
@@ -436,13 +436,13 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
         <translation>Ajustes de Pellmell Derby</translation>
     </message>
     <message>
-        <location filename="../../src/ui/gamepadpage.cpp" line="+220"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="-165"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="+220"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-165"/>
         <source>%1 (from the file)</source>
         <translation>%1 (del archivo)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="+15"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="+15"/>
         <source>Pellmell Derby Settings (unsaved changes)</source>
         <translation>Ajustes de Pellmell Derby (cambios sin guardar)</translation>
     </message>
@@ -486,7 +486,7 @@ Anything under Advanced is left alone: those are not this window&apos;s to reset
 Lo que hay en Avanzado no cambia: esta ventana no se encarga de restablecerlo. No se escribe nada hasta que pulses Guardar.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/advancedtable.cpp" line="+260"/>
+        <location filename="../../src/ui/window/advancedtable.cpp" line="+260"/>
         <source>Advanced</source>
         <translation>Avanzado</translation>
     </message>
@@ -541,7 +541,7 @@ Lo que hay en Avanzado no cambia: esta ventana no se encarga de restablecerlo. N
         <translation>desactivado (sugerido: %1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/displaytab.cpp" line="+106"/>
+        <location filename="../../src/ui/window/displaytab.cpp" line="+106"/>
         <source>Resolution and quality</source>
         <translation>Resolución y calidad</translation>
     </message>
@@ -612,12 +612,12 @@ Lo que hay en Avanzado no cambia: esta ventana no se encarga de restablecerlo. N
         <translation>%1 (no disponible en este ordenador)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/conflicts.cpp" line="+42"/>
+        <location filename="../../src/ui/window/conflicts.cpp" line="+42"/>
         <source>%1 is used by more than one control. The game takes the first one it reads, so the others will not work.</source>
         <translation>Más de un control usa %1. El juego solo tiene en cuenta el primero que lee, así que los demás no funcionarán.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/gamepadpage.cpp" line="-83"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="-83"/>
         <source>Buttons</source>
         <translation>Botones</translation>
     </message>
@@ -646,7 +646,7 @@ están en vigor, que es también la respuesta a «¿cuáles son mis controles?»
     </message>
     <message>
         <location line="+39"/>
-        <location filename="../../src/ui/keyboardpage.cpp" line="+65"/>
+        <location filename="../../src/ui/window/keyboardpage.cpp" line="+65"/>
         <source>%1, %2</source>
         <comment>controller group, then the button in it</comment>
         <translation>%1, %2</translation>
@@ -662,7 +662,7 @@ están en vigor, que es también la respuesta a «¿cuáles son mis controles?»
         <translation>Restablecer mando</translation>
     </message>
     <message>
-        <location filename="../../src/ui/keyboardpage.cpp" line="-36"/>
+        <location filename="../../src/ui/window/keyboardpage.cpp" line="-36"/>
         <source>Click a binding and press the key you want. Escape cancels.</source>
         <translation>Haz clic en una asignación y pulsa la tecla que quieras. Esc cancela.</translation>
     </message>
@@ -702,7 +702,7 @@ tu distribución.</translation>
         <translation>Restablecer teclado</translation>
     </message>
     <message>
-        <location filename="../../src/ui/extraction.cpp" line="+36"/>
+        <location filename="../../src/ui/window/extraction.cpp" line="+36"/>
         <location line="+10"/>
         <location line="+15"/>
         <location line="+5"/>
@@ -825,7 +825,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
         <translation>Elige dónde guardar los archivos del juego</translation>
     </message>
     <message>
-        <location filename="../../src/ui/gametab.cpp" line="-215"/>
+        <location filename="../../src/ui/window/gametab.cpp" line="-215"/>
         <source>Pellmell Kickabout (Europe)</source>
         <translation>Pellmell Kickabout (Europa)</translation>
     </message>
@@ -1005,7 +1005,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
         <translation>Elige la carpeta con los archivos del juego</translation>
     </message>
     <message>
-        <location filename="../../src/ui/texturesection.cpp" line="+29"/>
+        <location filename="../../src/ui/window/texturesection.cpp" line="+29"/>
         <source>%1: 1 texture</source>
         <translation>%1: 1 textura</translation>
     </message>
@@ -1048,12 +1048,12 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
         <translation>No se pudo crear %1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="-14"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-14"/>
         <source>Saved to %1; the file that could not be read was kept as %2</source>
         <translation>Guardado en %1; el archivo que no se pudo leer se ha conservado como %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/ui/conflicts.cpp" line="+4"/>
+        <location filename="../../src/ui/window/conflicts.cpp" line="+4"/>
         <source>%1 are each used by more than one control. For each, the game takes the first one it reads, so the others will not work.</source>
         <comment>%1 is a list of keys</comment>
         <translation>
@@ -1062,7 +1062,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../../src/ui/bindingmenu.cpp" line="+39"/>
+        <location filename="../../src/ui/widgets/bindingmenu.cpp" line="+39"/>
         <source>Clear</source>
         <translation>Borrar</translation>
     </message>
@@ -1077,12 +1077,12 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
         <translation>(sin asignar)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/advancedtable.cpp" line="-79"/>
+        <location filename="../../src/ui/window/advancedtable.cpp" line="-79"/>
         <source>No other settings in this file.</source>
         <translation>No hay más ajustes en este archivo.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/texturesection.cpp" line="+7"/>
+        <location filename="../../src/ui/window/texturesection.cpp" line="+7"/>
         <source>No program could open the folder. It is here:
 
 %1</source>
@@ -1091,7 +1091,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/advancedtable.cpp" line="-33"/>
+        <location filename="../../src/ui/window/advancedtable.cpp" line="-33"/>
         <source>Keys of pellmell.ini that no control in this window shows: settings of newer versions of the game, and keys added by hand. Each row is one key, and its value is written as you type it.</source>
         <translation>Claves de pellmell.ini que ningún control de esta ventana muestra: ajustes de versiones más recientes del juego y claves añadidas a mano. Cada fila es una clave, y su valor se escribe tal como lo tecleas.</translation>
     </message>
@@ -1113,7 +1113,7 @@ Las claves que pertenecen a un control de esta ventana nunca aparecen aquí, y
 una fila que nombre una se ignora al guardar: manda el valor del control.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/gamepadpage.cpp" line="-202"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="-202"/>
         <source>Detect by pressing: %1</source>
         <translation>Detectar pulsando: %1</translation>
     </message>
@@ -1158,7 +1158,7 @@ una fila que nombre una se ignora al guardar: manda el valor del control.</trans
 <context>
     <name>PadCaptureButton</name>
     <message>
-        <location filename="../../src/ui/padwidgets.cpp" line="+137"/>
+        <location filename="../../src/ui/widgets/padwidgets.cpp" line="+137"/>
         <source>Click, then press a button or pull a trigger on your controller. Escape cancels.</source>
         <translation>Haz clic y luego pulsa un botón o aprieta un gatillo de tu mando. Escape cancela.</translation>
     </message>

@@ -28,7 +28,7 @@
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../src/disc/extract.cpp" line="+860"/>
+        <location filename="../../src/disc/extract.cpp" line="+461"/>
         <location line="+7"/>
         <location line="+96"/>
         <location filename="../../src/disc/verify.cpp" line="+188"/>
@@ -316,7 +316,7 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
 <context>
     <name>InfoButton</name>
     <message>
-        <location filename="../../src/ui/infobutton.cpp" line="+225"/>
+        <location filename="../../src/ui/widgets/infobutton.cpp" line="+225"/>
         <source>What this setting does</source>
         <translation>Ce que fait ce réglage</translation>
     </message>
@@ -324,7 +324,7 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
 <context>
     <name>KeyCaptureButton</name>
     <message>
-        <location filename="../../src/ui/keycapturebutton.cpp" line="+86"/>
+        <location filename="../../src/ui/widgets/keycapturebutton.cpp" line="+86"/>
         <source>press a key…</source>
         <translation>pressez une touche…</translation>
     </message>
@@ -348,12 +348,12 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
     <name>MainWindow</name>
     <message>
         <location filename="../../src/app/infomodes.cpp" line="+44"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="+154"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="+154"/>
         <source>Display</source>
         <translation>Affichage</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="+1"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="+1"/>
         <source>Audio</source>
         <translation>Audio</translation>
     </message>
@@ -363,7 +363,7 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
         <translation>Commandes</translation>
     </message>
     <message>
-        <location filename="../../src/ui/controlstab.cpp" line="+8"/>
+        <location filename="../../src/ui/window/controlstab.cpp" line="+8"/>
         <source>Keyboard</source>
         <translation>Clavier</translation>
     </message>
@@ -373,20 +373,20 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
         <translation>Manette</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="+1"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="+1"/>
         <source>Game</source>
         <translation>Jeu</translation>
     </message>
     <message>
-        <location filename="../../src/ui/gametab.cpp" line="+429"/>
+        <location filename="../../src/ui/window/gametab.cpp" line="+429"/>
         <location line="+6"/>
         <location line="+11"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="+6"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="+6"/>
         <source>Play</source>
         <translation>Jouer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="+2"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="+2"/>
         <location line="+269"/>
         <source>Reset to Defaults</source>
         <translation>Valeurs par défaut</translation>
@@ -402,7 +402,7 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/audiotab.cpp" line="+14"/>
+        <location filename="../../src/ui/window/audiotab.cpp" line="+14"/>
         <source>Music, effects and commentary volumes are the game&apos;s own settings, and live in its options screen rather than here.</source>
         <translation>Les volumes de la musique, des effets et des commentaires sont des réglages du jeu lui-même et se trouvent dans son écran d&apos;options, pas ici.</translation>
     </message>
@@ -412,7 +412,7 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
         <translation>Dépannage</translation>
     </message>
     <message>
-        <location filename="../../src/ui/gametab.cpp" line="-25"/>
+        <location filename="../../src/ui/window/gametab.cpp" line="-25"/>
         <source>Save and start %1.</source>
         <translation>Enregistrer et lancer %1.</translation>
     </message>
@@ -428,7 +428,7 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
     </message>
     <message>
         <location line="-82"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="-27"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-27"/>
         <location line="+124"/>
         <location line="+75"/>
         <location line="+75"/>
@@ -436,13 +436,13 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
         <translation>Réglages de Pellmell Derby</translation>
     </message>
     <message>
-        <location filename="../../src/ui/gamepadpage.cpp" line="+220"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="-165"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="+220"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-165"/>
         <source>%1 (from the file)</source>
         <translation>%1 (lu dans le fichier)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="+15"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="+15"/>
         <source>Pellmell Derby Settings (unsaved changes)</source>
         <translation>Réglages de Pellmell Derby (modifications non enregistrées)</translation>
     </message>
@@ -486,7 +486,7 @@ Anything under Advanced is left alone: those are not this window&apos;s to reset
 Les réglages de la section Avancé ne sont pas concernés&#xa0;: cette fenêtre n&apos;a pas à les réinitialiser. Rien n&apos;est écrit tant que vous n&apos;avez pas cliqué sur Enregistrer.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/advancedtable.cpp" line="+260"/>
+        <location filename="../../src/ui/window/advancedtable.cpp" line="+260"/>
         <source>Advanced</source>
         <translation>Avancé</translation>
     </message>
@@ -541,7 +541,7 @@ Les réglages de la section Avancé ne sont pas concernés&#xa0;: cette fenêtre
         <translation>désactivé (suggéré&#xa0;: %1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/displaytab.cpp" line="+106"/>
+        <location filename="../../src/ui/window/displaytab.cpp" line="+106"/>
         <source>Resolution and quality</source>
         <translation>Résolution et qualité</translation>
     </message>
@@ -612,12 +612,12 @@ Les réglages de la section Avancé ne sont pas concernés&#xa0;: cette fenêtre
         <translation>%1 (indisponible sur cet ordinateur)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/conflicts.cpp" line="+42"/>
+        <location filename="../../src/ui/window/conflicts.cpp" line="+42"/>
         <source>%1 is used by more than one control. The game takes the first one it reads, so the others will not work.</source>
         <translation>Plusieurs commandes utilisent %1. Le jeu ne retient que la première qu&apos;il lit&#xa0;; les autres ne fonctionneront pas.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/gamepadpage.cpp" line="-83"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="-83"/>
         <source>Buttons</source>
         <translation>Boutons</translation>
     </message>
@@ -645,7 +645,7 @@ réellement en vigueur, ce qui répond aussi à «&#xa0;quelles sont mes command
     </message>
     <message>
         <location line="+39"/>
-        <location filename="../../src/ui/keyboardpage.cpp" line="+65"/>
+        <location filename="../../src/ui/window/keyboardpage.cpp" line="+65"/>
         <source>%1, %2</source>
         <comment>controller group, then the button in it</comment>
         <translation>%1, %2</translation>
@@ -661,7 +661,7 @@ réellement en vigueur, ce qui répond aussi à «&#xa0;quelles sont mes command
         <translation>Réinitialiser la manette</translation>
     </message>
     <message>
-        <location filename="../../src/ui/keyboardpage.cpp" line="-36"/>
+        <location filename="../../src/ui/window/keyboardpage.cpp" line="-36"/>
         <source>Click a binding and press the key you want. Escape cancels.</source>
         <translation>Cliquez sur une assignation, puis appuyez sur la touche voulue. Échap annule.</translation>
     </message>
@@ -701,7 +701,7 @@ produite par votre clavier qui est enregistrée.</translation>
         <translation>Réinitialiser le clavier</translation>
     </message>
     <message>
-        <location filename="../../src/ui/extraction.cpp" line="+36"/>
+        <location filename="../../src/ui/window/extraction.cpp" line="+36"/>
         <location line="+10"/>
         <location line="+15"/>
         <location line="+5"/>
@@ -824,7 +824,7 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
         <translation>Choisir où placer les fichiers du jeu</translation>
     </message>
     <message>
-        <location filename="../../src/ui/gametab.cpp" line="-215"/>
+        <location filename="../../src/ui/window/gametab.cpp" line="-215"/>
         <source>Pellmell Kickabout (Europe)</source>
         <translation>Pellmell Kickabout (Europe)</translation>
     </message>
@@ -1004,7 +1004,7 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
         <translation>Choisir le dossier contenant les fichiers du jeu</translation>
     </message>
     <message>
-        <location filename="../../src/ui/texturesection.cpp" line="+29"/>
+        <location filename="../../src/ui/window/texturesection.cpp" line="+29"/>
         <source>%1: 1 texture</source>
         <translation>%1&#xa0;: 1 texture</translation>
     </message>
@@ -1047,12 +1047,12 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
         <translation>Impossible de créer %1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="-14"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-14"/>
         <source>Saved to %1; the file that could not be read was kept as %2</source>
         <translation>Enregistré dans %1&#xa0;; le fichier illisible a été conservé sous le nom %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/ui/conflicts.cpp" line="+4"/>
+        <location filename="../../src/ui/window/conflicts.cpp" line="+4"/>
         <source>%1 are each used by more than one control. For each, the game takes the first one it reads, so the others will not work.</source>
         <comment>%1 is a list of keys</comment>
         <translation>
@@ -1061,7 +1061,7 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
         </translation>
     </message>
     <message>
-        <location filename="../../src/ui/bindingmenu.cpp" line="+39"/>
+        <location filename="../../src/ui/widgets/bindingmenu.cpp" line="+39"/>
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
@@ -1076,12 +1076,12 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
         <translation>(non assignée)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/advancedtable.cpp" line="-79"/>
+        <location filename="../../src/ui/window/advancedtable.cpp" line="-79"/>
         <source>No other settings in this file.</source>
         <translation>Aucun autre réglage dans ce fichier.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/texturesection.cpp" line="+7"/>
+        <location filename="../../src/ui/window/texturesection.cpp" line="+7"/>
         <source>No program could open the folder. It is here:
 
 %1</source>
@@ -1090,7 +1090,7 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/advancedtable.cpp" line="-33"/>
+        <location filename="../../src/ui/window/advancedtable.cpp" line="-33"/>
         <source>Keys of pellmell.ini that no control in this window shows: settings of newer versions of the game, and keys added by hand. Each row is one key, and its value is written as you type it.</source>
         <translation>Les clés de pellmell.ini qu&apos;aucun contrôle de cette fenêtre n&apos;affiche&#xa0;: réglages de versions plus récentes du jeu et clés ajoutées à la main. Chaque ligne est une clé, et sa valeur est écrite telle que vous la tapez.</translation>
     </message>
@@ -1113,7 +1113,7 @@ ici, et une ligne qui en nomme une est ignorée à l&apos;enregistrement&#xa0;: 
 du contrôle l&apos;emporte.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/gamepadpage.cpp" line="-202"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="-202"/>
         <source>Detect by pressing: %1</source>
         <translation>Détecter en appuyant : %1</translation>
     </message>
@@ -1158,7 +1158,7 @@ du contrôle l&apos;emporte.</translation>
 <context>
     <name>PadCaptureButton</name>
     <message>
-        <location filename="../../src/ui/padwidgets.cpp" line="+137"/>
+        <location filename="../../src/ui/widgets/padwidgets.cpp" line="+137"/>
         <source>Click, then press a button or pull a trigger on your controller. Escape cancels.</source>
         <translation>Cliquez, puis appuyez sur un bouton ou une gâchette de votre manette. Échap annule.</translation>
     </message>
