@@ -51,16 +51,14 @@ const Sdl *sdl()
         // The system's first: it knows the newest pads. The self-contained
         // folder carries a copy beside the program, off the run path, for
         // systems without one or with one too old.
-        const QString candidates[] = {QStringLiteral("libSDL2-2.0.so.0"),
-                                      QCoreApplication::applicationDirPath()
-                                          + QStringLiteral("/lib/sdl/libSDL2-2.0.so.0")};
-        for (const QString &candidate : candidates) {
-            QLibrary library(candidate);
-            if (!library.load())
+        QLibrary installed(QStringLiteral("SDL2-2.0"), 0);
+        QLibrary bundled(QCoreApplication::applicationDirPath() + QStringLiteral("/lib/sdl/libSDL2-2.0.so.0"));
+        for (QLibrary *library : {&installed, &bundled}) {
+            if (!library->load())
                 continue;
             bool all = true;
 #define PM_SDL_RESOLVE(name)                                                                                           \
-    f.name = reinterpret_cast<decltype(&::name)>(library.resolve(#name));                                              \
+    f.name = reinterpret_cast<decltype(&::name)>(library->resolve(#name));                                             \
     all = all && f.name;
             PM_SDL_FUNCTIONS(PM_SDL_RESOLVE)
 #undef PM_SDL_RESOLVE
@@ -68,7 +66,7 @@ const Sdl *sdl()
                 f.loaded = true;
                 break;
             }
-            library.unload();
+            library->unload();
         }
         return f;
     }();

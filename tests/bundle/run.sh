@@ -124,7 +124,7 @@ check() {
   out="$(in_root "$@" 2>&1)" || rc=$?
   if [ "$rc" -ne 0 ] || ! grep -q -e "$want" <<<"$out"; then
     fail "$what (exit $rc)"
-    head -n 40 <<<"$out"
+    tail -n 40 <<<"$out"
   else
     echo "ok: $what"
   fi
