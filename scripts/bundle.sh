@@ -37,7 +37,7 @@ out="${2:-$build}"
 mkdir -p "$out"
 out="$(cd "$out" && pwd)"
 
-for tool in patchelf strip ldd tar; do
+for tool in patchelf strip objdump ldd tar; do
   command -v "$tool" >/dev/null || { echo "bundle: $tool is missing (Debian: apt-get install patchelf binutils)" >&2; exit 1; }
 done
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
@@ -137,5 +137,12 @@ Prefix = .
 Plugins = plugins
 EOF
 
+# What the system's C library and C++ runtime must be at least.
+newest() {
+  find "$stage" -type f \( -name pellmell-settings -o -name '*.so*' \) -exec objdump -T {} + 2>/dev/null \
+    | grep -o "\b$1_[0-9.]*" | sort -uV | tail -n1
+}
+needs="$(newest GLIBC) $(newest GLIBCXX)"
+
 tar -C "$out" --owner=0 --group=0 --numeric-owner --sort=name -cf - "$name" | gzip -9 >"$tarball"
-echo "bundle: $tarball ($(du -k "$tarball" | cut -f1) KiB; $(find "$stage/lib" -name '*.so*' -type f | wc -l) libraries, ${#plugins[@]} plugins)"
+echo "bundle: $tarball ($(du -k "$tarball" | cut -f1) KiB; $(find "$stage/lib" -name '*.so*' -type f | wc -l) libraries, ${#plugins[@]} plugins; needs $needs)"

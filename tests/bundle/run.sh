@@ -207,8 +207,11 @@ run_all() {
     fi
   done
   # The root has no SDL of its own: the Controller page must open the folder's.
-  check "the Controller page opens the folder's SDL" "file=$dir/lib/sdl/libSDL2-2.0.so.0 .*dynamically loaded" \
+  check "the Controller page opens the folder's SDL" "calling init: $dir/lib/sdl/libSDL2-2.0.so.0$" \
         LD_DEBUG=files "$exe" --screenshot /tmp/shot.png --screenshot-tab 2.1
+  # The theme Qt picks inside a Flatpak sandbox, asked for by name here.
+  check "the portal platform theme loads" "calling init: $dir/plugins/platformthemes/libqxdgdesktopportal.so$" \
+        QT_QPA_PLATFORMTHEME=xdgdesktopportal LD_DEBUG=files "$exe" --screenshot /tmp/shot.png
   check "--screenshot with xcb" "" DISPLAY="$display" "$exe" --screenshot /tmp/shot-xcb.png
   [ ! -f "$root/tmp/shot-xcb.png" ] || cp "$root/tmp/shot-xcb.png" "$work/shots/$label-xcb.png"
   window_check "$dir"
