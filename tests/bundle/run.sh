@@ -137,6 +137,8 @@ is_system() {
 }
 
 # Every file the loader reads: from the folder, or from the system's short list.
+# Resolving is not enough: Mesa, which libGL brings into the root as onto any
+# desktop, brings ICU, zstd and others that the folder carries too.
 check_libraries() {
   local dir="$1" f line soname path out
   local checked=0
