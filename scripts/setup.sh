@@ -18,6 +18,7 @@ if [ "$mode" = test ]; then
     qt6-tools-dev-tools clang libfuzzer-14-dev libclang-rt-14-dev
     xvfb xauth xdotool x11-xkb-utils x11-utils openbox
     desktop-file-utils appstream
+    patchelf debootstrap qt6-wayland qt6-xdgdesktopportal-platformtheme
   )
 fi
 missing=()

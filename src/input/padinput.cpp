@@ -1,5 +1,6 @@
 #include "input/padinput.h"
 
+#include <QCoreApplication>
 #include <QLibrary>
 
 #include <SDL.h>
@@ -47,16 +48,26 @@ const Sdl *sdl()
 {
     static const Sdl functions = [] {
         Sdl f;
-        QLibrary library(QStringLiteral("SDL2-2.0"), 0);
-        if (!library.load())
-            return f;
-        bool all = true;
+        // The system's first: it knows the newest pads. The self-contained
+        // folder carries a copy beside the program, off the run path, for
+        // systems without one or with one too old.
+        QLibrary installed(QStringLiteral("SDL2-2.0"), 0);
+        QLibrary bundled(QCoreApplication::applicationDirPath() + QStringLiteral("/lib/sdl/libSDL2-2.0.so.0"));
+        for (QLibrary *library : {&installed, &bundled}) {
+            if (!library->load())
+                continue;
+            bool all = true;
 #define PM_SDL_RESOLVE(name)                                                                                           \
-    f.name = reinterpret_cast<decltype(&::name)>(library.resolve(#name));                                              \
+    f.name = reinterpret_cast<decltype(&::name)>(library->resolve(#name));                                             \
     all = all && f.name;
-        PM_SDL_FUNCTIONS(PM_SDL_RESOLVE)
+            PM_SDL_FUNCTIONS(PM_SDL_RESOLVE)
 #undef PM_SDL_RESOLVE
-        f.loaded = all;
+            if (all) {
+                f.loaded = true;
+                break;
+            }
+            library->unload();
+        }
         return f;
     }();
     return functions.loaded ? &functions : nullptr;
