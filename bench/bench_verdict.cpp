@@ -6,13 +6,20 @@
 // contenders take turns within each round. Every image is read once before the
 // first round, so each keystroke meets the page cache.
 //
+// Then the same for an extracted folder of each disc, whose verdict checks
+// every file its table lists; that check alone is timed too (target: under
+// 20 ms for the full disc's 2400 files), against a plain walk of the same
+// folder reading every file's size.
+//
 // usage: bench_verdict [--rounds N] [DIR]
 
 #include "discbuilder.h"
+#include "disc/discimage.h"
 #include "ui/window/mainwindow.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -132,32 +139,84 @@ int main(int argc, char **argv)
     if (!edit || !status)
         return 1;
 
+    // Types the contender's path a key at a time; false when the verdict is no ✓.
+    auto type = [edit, status](Contender &c) {
+        edit->clear();
+        QElapsedTimer clock;
+        for (const QChar ch : c.path) {
+            clock.start();
+            edit->insert(QString(ch));
+            c.keys.push_back(double(clock.nsecsElapsed()) / 1e6);
+            if (c.keys.back() >= worst(c.keys))
+                c.worstKey = int(edit->text().size());
+        }
+        c.finals.push_back(c.keys.back());
+        if (status->text().startsWith(QChar(0x2713)))
+            return true;
+        std::fprintf(stderr, "bench_verdict: %s: %s\n", c.name, qPrintable(status->text()));
+        return false;
+    };
     for (int r = 0; r < rounds; ++r) {
         for (Contender &c : contenders) {
-            edit->clear();
-            QElapsedTimer clock;
-            for (const QChar ch : c.path) {
-                clock.start();
-                edit->insert(QString(ch));
-                c.keys.push_back(double(clock.nsecsElapsed()) / 1e6);
-                if (c.keys.back() >= worst(c.keys))
-                    c.worstKey = int(edit->text().size());
-            }
-            c.finals.push_back(c.keys.back());
-            if (!status->text().startsWith(QChar(0x2713))) {
-                std::fprintf(stderr, "bench_verdict: %s: %s\n", c.name, qPrintable(status->text()));
+            if (!type(c))
                 return 1;
-            }
         }
     }
 
-    const Contender &demo = contenders[0];
-    std::printf("%d rounds, %d keystrokes per path\n", rounds, int(demo.path.size()));
-    std::printf("%-12s %10s %10s %6s %10s   %s\n", "image", "median ms", "worst ms", "at key", "final ms",
-                "ratio to demo (median, worst, final)");
-    for (const Contender &c : contenders)
-        std::printf("%-12s %10.3f %10.3f %6d %10.3f   %.2f %.2f %.2f\n", c.name, median(c.keys), worst(c.keys),
-                    c.worstKey, median(c.finals), median(c.keys) / median(demo.keys),
-                    worst(c.keys) / worst(demo.keys), median(c.finals) / median(demo.finals));
+    auto report = [rounds](const std::vector<Contender> &list, const char *what) {
+        const Contender &demo = list[0];
+        std::printf("%d rounds, %d keystrokes per path\n", rounds, int(demo.path.size()));
+        std::printf("%-12s %10s %10s %6s %10s   %s\n", what, "median ms", "worst ms", "at key", "final ms",
+                    "ratio to demo (median, worst, final)");
+        for (const Contender &c : list)
+            std::printf("%-12s %10.3f %10.3f %6d %10.3f   %.2f %.2f %.2f\n", c.name, median(c.keys), worst(c.keys),
+                        c.worstKey, median(c.finals), median(c.keys) / median(demo.keys),
+                        worst(c.keys) / worst(demo.keys), median(c.finals) / median(demo.finals));
+    };
+    report(contenders, "image");
+
+    // Extracted folders: the demo disc's and the full one's, paths of one length.
+    std::vector<Contender> folders{ { "demo folder", temp.filePath(QStringLiteral("dx/files")), {}, {} },
+                                    { "full folder", temp.filePath(QStringLiteral("fx/files")), {}, {} } };
+    const std::atomic<bool> cancel{ false };
+    for (const auto &[image, folder] : { std::pair{ contenders[0].path, temp.filePath(QStringLiteral("dx")) },
+                                         std::pair{ contenders[2].path, temp.filePath(QStringLiteral("fx")) } }) {
+        QString error;
+        if (DiscImage::extract(image, folder, {}, cancel, &error) != DiscImage::Done) {
+            std::fprintf(stderr, "bench_verdict: %s\n", qPrintable(error));
+            return 1;
+        }
+    }
+    std::vector<double> checks, walks;
+    int listed = 0;
+    for (int r = 0; r < rounds; ++r) {
+        for (Contender &c : folders) {
+            if (!type(c))
+                return 1;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const DiscImage::FolderCheck check = DiscImage::checkExtracted(folders[1].path);
+        checks.push_back(double(clock.nsecsElapsed()) / 1e6);
+        listed = check.listed;
+        if (!check.checked || check.missing != 0)
+            return 1;
+        clock.start();
+        qint64 bytes = 0;
+        QDirIterator it(folders[1].path, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            bytes += it.fileInfo().size();
+        }
+        walks.push_back(double(clock.nsecsElapsed()) / 1e6);
+        if (bytes <= 0)
+            return 1;
+    }
+    std::printf("\n");
+    report(folders, "folder");
+    std::printf("\nthe folder check alone, %d files: median %.3f ms, worst %.3f ms (target < 20 ms)\n", listed,
+                median(checks), worst(checks));
+    std::printf("a walk of the same folder reading every size: median %.3f ms; ratio %.2f\n", median(walks),
+                median(checks) / median(walks));
     return 0;
 }
