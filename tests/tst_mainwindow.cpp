@@ -630,6 +630,7 @@ void TestMainWindow::closeAsksWhenDirty()
     if (!dirty) {
         QVERIFY(answerer.texts.isEmpty());
     } else {
+        QVERIFY2(!answerer.texts.isEmpty(), "closed without a question");
         QCOMPARE(answerer.texts.first(), QStringLiteral("Save changes to pellmell.ini before closing?"));
         QCOMPARE(answerer.buttons.first().size(), 3);
         QCOMPARE(defaultButton, QStringLiteral("Save"));
@@ -760,7 +761,7 @@ void TestMainWindow::saveKeepsAnotherProgramsChanges()
         QVERIFY2(answerer.texts.isEmpty(), qPrintable(answerer.texts.join('\n')));
     } else {
         QCOMPARE(answerer.texts.size(), 1);
-        QCOMPARE(answerer.texts.first(),
+        QCOMPARE(answerer.texts.constFirst(),
                  QStringLiteral("Another program changed pellmell.ini since this window read it, and it changed "
                                 "settings that were changed here too: aniso.\n\nKeep the values of this window, "
                                 "or those in the file?"));
