@@ -275,11 +275,12 @@ void benchDiscKind(bool libraries, const std::string &dir, int rounds, int pause
     const DiscImage::Info info = DiscImage::inspect(QString::fromStdString(plain));
     if (!info.usable)
         die(info.error.toStdString());
-    std::error_code noSize;
-    std::printf("disc %llu bytes, %d files of %lld bytes; CISO %llu bytes, GCZ %llu bytes\n",
-                static_cast<unsigned long long>(std::filesystem::file_size(plain)), info.fileCount, info.totalBytes,
-                static_cast<unsigned long long>(std::filesystem::file_size(ciso, noSize)),
-                static_cast<unsigned long long>(std::filesystem::file_size(gcz, noSize)));
+    std::printf("disc %llu bytes, %d files of %lld bytes", static_cast<unsigned long long>(std::filesystem::file_size(plain)),
+                info.fileCount, info.totalBytes);
+    if (!durable)
+        std::printf("; CISO %llu bytes, GCZ %llu bytes", static_cast<unsigned long long>(std::filesystem::file_size(ciso)),
+                    static_cast<unsigned long long>(std::filesystem::file_size(gcz)));
+    std::printf("\n");
     std::vector<uint8_t> buf(Chunk);
     for (const std::string &p : { plain, ciso, gcz }) {
         if (std::filesystem::exists(p))
@@ -363,23 +364,23 @@ void benchDiscKind(bool libraries, const std::string &dir, int rounds, int pause
     ratio("--extract plain, no flush / cp -r extracted", "--extract plain, no flush", "cp -r extracted folder",
           "<= 1.1");
     ratio("--extract plain / the same without the flush", "--extract plain", "--extract plain, no flush", "none");
-    if (durable)
-        return;
-    ratio("--extract plain / cp image", "--extract plain", "cp image", "<= 1.0");
-    ratio("--extract plain / cp -r extracted folder", "--extract plain", "cp -r extracted folder", "<= 1.1");
-    ratio("--extract CISO / cp image", "--extract CISO", "cp image", "<= 1.1");
-    ratio("--extract GCZ / dolphin-tool convert", "--extract GCZ", "dolphin-tool convert", "<= 0.4");
-    ratio("--extract GCZ / zlib inflate, 1 thread", "--extract GCZ", "zlib inflate, 1 thread", "<= 0.5");
-    ratio("--extract GCZ / the same without block checks", "--extract GCZ", "--extract GCZ, no block checks",
-          "<= 1.05");
-    double peak = 0;
-    for (const char *name : { "--extract plain", "--extract CISO", "--extract GCZ" }) {
-        if (!series.count(name))
-            continue;
-        for (const Usage &u : series[name].runs)
-            peak = std::max(peak, u.rssMiB);
+    if (!durable) {
+        ratio("--extract plain / cp image", "--extract plain", "cp image", "<= 1.0");
+        ratio("--extract plain / cp -r extracted folder", "--extract plain", "cp -r extracted folder", "<= 1.1");
+        ratio("--extract CISO / cp image", "--extract CISO", "cp image", "<= 1.1");
+        ratio("--extract GCZ / dolphin-tool convert", "--extract GCZ", "dolphin-tool convert", "<= 0.4");
+        ratio("--extract GCZ / zlib inflate, 1 thread", "--extract GCZ", "zlib inflate, 1 thread", "<= 0.5");
+        ratio("--extract GCZ / the same without block checks", "--extract GCZ", "--extract GCZ, no block checks",
+              "<= 1.05");
+        double peak = 0;
+        for (const char *name : { "--extract plain", "--extract CISO", "--extract GCZ" }) {
+            if (!series.count(name))
+                continue;
+            for (const Usage &u : series[name].runs)
+                peak = std::max(peak, u.rssMiB);
+        }
+        std::printf("peak memory of --extract: %.1f MiB (target < 32 MiB)\n", peak);
     }
-    std::printf("peak memory of --extract: %.1f MiB (target < 32 MiB)\n", peak);
 
     if (!keep) {
         for (const std::string &p : { plain, ciso, gcz })
@@ -396,6 +397,8 @@ int main(int argc, char **argv)
         inflateGcz(argv[2], buf);
         return 0;
     }
+    // Lines as they come, so a long run shows its rounds when written to a file.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     bool durable = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--durable") == 0) {

@@ -32,6 +32,8 @@
 #include <string>
 #include <vector>
 
+#include <time.h>
+
 namespace {
 
 struct Contender
@@ -87,6 +89,15 @@ double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// This thread's processor time, which a busy machine does not inflate the
+// way it does wall time.
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 double worst(const std::vector<double> &v)
@@ -187,7 +198,7 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    std::vector<double> checks, walks;
+    std::vector<double> checks, checkCpu, walks;
     int listed = 0;
     for (int r = 0; r < rounds; ++r) {
         for (Contender &c : folders) {
@@ -195,9 +206,11 @@ int main(int argc, char **argv)
                 return 1;
         }
         QElapsedTimer clock;
+        const double cpuBefore = threadCpuMs();
         clock.start();
         const DiscImage::FolderCheck check = DiscImage::checkExtracted(folders[1].path);
         checks.push_back(double(clock.nsecsElapsed()) / 1e6);
+        checkCpu.push_back(threadCpuMs() - cpuBefore);
         listed = check.listed;
         if (!check.checked || check.missing != 0)
             return 1;
@@ -214,8 +227,9 @@ int main(int argc, char **argv)
     }
     std::printf("\n");
     report(folders, "folder");
-    std::printf("\nthe folder check alone, %d files: median %.3f ms, worst %.3f ms (target < 20 ms)\n", listed,
-                median(checks), worst(checks));
+    std::printf("\nthe folder check alone, %d files: median %.3f ms, worst %.3f ms (target < 20 ms); "
+                "processor time median %.3f ms, worst %.3f ms\n",
+                listed, median(checks), worst(checks), median(checkCpu), worst(checkCpu));
     std::printf("a walk of the same folder reading every size: median %.3f ms; ratio %.2f\n", median(walks),
                 median(checks) / median(walks));
     return 0;
