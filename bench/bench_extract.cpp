@@ -1,7 +1,10 @@
 // Times the command line's --extract of full-size discs against the cheapest
 // ways to move or decode the same bytes, each run a separate process:
 //   plain image: against cp of the image, and cp -r of a folder extracted
-//                before the rounds (the very files extraction writes);
+//                before the rounds (the very files extraction writes); and,
+//                as extraction puts its files on the disk before the folder
+//                takes its name, against cp -r followed by sync (both
+//                durable), and against itself without that flush;
 //   CISO (2 MiB blocks): against cp of the plain image;
 //   GCZ (32 KiB blocks): against the GameCube emulator's own converter
 //                (dolphin-tool convert to ISO, when installed), against
@@ -15,7 +18,10 @@
 // ratio is taken within a round and given as the min and median over the
 // rounds, with each contender's wall, user and system time and peak memory.
 //
-// usage: bench_extract [--rounds N] [--pause S] [--keep] [DIR]
+// With --durable, only the plain image of the synthetic disc and the rows
+// that weigh the flush.
+//
+// usage: bench_extract [--durable] [--rounds N] [--pause S] [--keep] [DIR]
 
 #include "disc/discimage.h"
 #include "baseline.h"
@@ -245,7 +251,7 @@ struct Series
 };
 
 void benchDiscKind(bool libraries, const std::string &dir, int rounds, int pause, const std::string &dolphin,
-                   bool keep)
+                   bool keep, bool durable)
 {
     const std::string program = PM_EXECUTABLE;
     const std::string self = "/proc/self/exe";
@@ -262,18 +268,24 @@ void benchDiscKind(bool libraries, const std::string &dir, int rounds, int pause
                 libraries ? "shared-library" : "synthetic", dir.c_str());
     std::fflush(stdout);
     writePlain(libraries, plain);
-    writeCiso(plain, ciso);
-    writeGcz(plain, gcz);
-    const DiscImage::Info info = DiscImage::inspect(QString::fromStdString(gcz));
+    if (!durable) {
+        writeCiso(plain, ciso);
+        writeGcz(plain, gcz);
+    }
+    const DiscImage::Info info = DiscImage::inspect(QString::fromStdString(plain));
     if (!info.usable)
         die(info.error.toStdString());
-    std::printf("disc %llu bytes, %d files of %lld bytes; CISO %llu bytes, GCZ %llu bytes\n",
-                static_cast<unsigned long long>(std::filesystem::file_size(plain)), info.fileCount, info.totalBytes,
-                static_cast<unsigned long long>(std::filesystem::file_size(ciso)),
-                static_cast<unsigned long long>(std::filesystem::file_size(gcz)));
+    std::printf("disc %llu bytes, %d files of %lld bytes", static_cast<unsigned long long>(std::filesystem::file_size(plain)),
+                info.fileCount, info.totalBytes);
+    if (!durable)
+        std::printf("; CISO %llu bytes, GCZ %llu bytes", static_cast<unsigned long long>(std::filesystem::file_size(ciso)),
+                    static_cast<unsigned long long>(std::filesystem::file_size(gcz)));
+    std::printf("\n");
     std::vector<uint8_t> buf(Chunk);
-    for (const std::string &p : { plain, ciso, gcz })
-        freadAll(p, buf);
+    for (const std::string &p : { plain, ciso, gcz }) {
+        if (std::filesystem::exists(p))
+            freadAll(p, buf);
+    }
     spawn({ program, "--extract", plain, ref });
 
     // The bench's own binary inflates (see main), so that it is timed as a
@@ -285,17 +297,22 @@ void benchDiscKind(bool libraries, const std::string &dir, int rounds, int pause
         std::vector<std::string> args;
         std::string output;
     };
+    const std::string copyAndSync = "cp -r '" + ref + "' '" + copy + "' && sync";
     std::vector<Contender> contenders{
         { "--extract plain", { program, "--extract", plain, out }, out },
-        { "cp image", { "cp", plain, copy }, copy },
+        { "--extract plain, no flush", { "env", "PELLMELL_EXTRACT_NO_FLUSH=1", program, "--extract", plain, out }, out },
+        { "cp -r extracted + sync", { "sh", "-c", copyAndSync }, copy },
         { "cp -r extracted folder", { "cp", "-r", ref, copy }, copy },
+        { "cp image", { "cp", plain, copy }, copy },
         { "--extract CISO", { program, "--extract", ciso, out }, out },
         { "--extract GCZ", { program, "--extract", gcz, out }, out },
         { "--extract GCZ, no block checks",
           { "env", "PELLMELL_EXTRACT_NO_BLOCK_CHECKS=1", program, "--extract", gcz, out }, out },
         { "zlib inflate, 1 thread", { me, "--inflate", gcz }, "" },
     };
-    if (!dolphin.empty())
+    if (durable)
+        contenders.erase(contenders.begin() + 4, contenders.end());
+    if (!dolphin.empty() && !durable)
         contenders.push_back({ "dolphin-tool convert", { dolphin, "convert", "-u", dir + "/dolphin-user", "-i", gcz, "-o", copy, "-f", "iso" },
                                copy });
 
@@ -343,19 +360,27 @@ void benchDiscKind(bool libraries, const std::string &dir, int rounds, int pause
                     median(per), target);
     };
     std::printf("\nratios within each round:\n");
-    ratio("--extract plain / cp image", "--extract plain", "cp image", "<= 1.0");
-    ratio("--extract plain / cp -r extracted folder", "--extract plain", "cp -r extracted folder", "<= 1.1");
-    ratio("--extract CISO / cp image", "--extract CISO", "cp image", "<= 1.1");
-    ratio("--extract GCZ / dolphin-tool convert", "--extract GCZ", "dolphin-tool convert", "<= 0.4");
-    ratio("--extract GCZ / zlib inflate, 1 thread", "--extract GCZ", "zlib inflate, 1 thread", "<= 0.5");
-    ratio("--extract GCZ / the same without block checks", "--extract GCZ", "--extract GCZ, no block checks",
-          "<= 1.05");
-    double peak = 0;
-    for (const char *name : { "--extract plain", "--extract CISO", "--extract GCZ" }) {
-        for (const Usage &u : series[name].runs)
-            peak = std::max(peak, u.rssMiB);
+    ratio("--extract plain / cp -r extracted + sync", "--extract plain", "cp -r extracted + sync", "<= 1.1");
+    ratio("--extract plain, no flush / cp -r extracted", "--extract plain, no flush", "cp -r extracted folder",
+          "<= 1.1");
+    ratio("--extract plain / the same without the flush", "--extract plain", "--extract plain, no flush", "none");
+    if (!durable) {
+        ratio("--extract plain / cp image", "--extract plain", "cp image", "<= 1.0");
+        ratio("--extract plain / cp -r extracted folder", "--extract plain", "cp -r extracted folder", "<= 1.1");
+        ratio("--extract CISO / cp image", "--extract CISO", "cp image", "<= 1.1");
+        ratio("--extract GCZ / dolphin-tool convert", "--extract GCZ", "dolphin-tool convert", "<= 0.4");
+        ratio("--extract GCZ / zlib inflate, 1 thread", "--extract GCZ", "zlib inflate, 1 thread", "<= 0.5");
+        ratio("--extract GCZ / the same without block checks", "--extract GCZ", "--extract GCZ, no block checks",
+              "<= 1.05");
+        double peak = 0;
+        for (const char *name : { "--extract plain", "--extract CISO", "--extract GCZ" }) {
+            if (!series.count(name))
+                continue;
+            for (const Usage &u : series[name].runs)
+                peak = std::max(peak, u.rssMiB);
+        }
+        std::printf("peak memory of --extract: %.1f MiB (target < 32 MiB)\n", peak);
     }
-    std::printf("peak memory of --extract: %.1f MiB (target < 32 MiB)\n", peak);
 
     if (!keep) {
         for (const std::string &p : { plain, ciso, gcz })
@@ -372,9 +397,20 @@ int main(int argc, char **argv)
         inflateGcz(argv[2], buf);
         return 0;
     }
+    // Lines as they come, so a long run shows its rounds when written to a file.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    bool durable = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--durable") == 0) {
+            durable = true;
+            std::copy(argv + i + 1, argv + argc, argv + i);
+            --argc;
+            break;
+        }
+    }
     QCoreApplication app(argc, argv);
     const Baseline::Options options =
-        Baseline::parseOptions(argc, argv, {5, 5, false, {}}, "bench_extract [--rounds N] [--pause S] [--keep] [DIR]");
+        Baseline::parseOptions(argc, argv, {5, 5, false, {}}, "bench_extract [--durable] [--rounds N] [--pause S] [--keep] [DIR]");
     const int rounds = options.rounds;
     const int pause = options.pause;
     const bool keep = options.keep;
@@ -387,8 +423,9 @@ int main(int argc, char **argv)
     const std::string dolphin = findDolphinTool();
     std::printf("%d rounds, %d s idle before each run; load at the start: %s\n", rounds, pause,
                 loadAverage().c_str());
-    benchDiscKind(false, dir, rounds, pause, dolphin, keep);
-    benchDiscKind(true, dir, rounds, pause, dolphin, keep);
+    benchDiscKind(false, dir, rounds, pause, dolphin, keep, durable);
+    if (!durable)
+        benchDiscKind(true, dir, rounds, pause, dolphin, keep, false);
     std::printf("\nload at the end: %s\n", loadAverage().c_str());
     if (!keep) {
         removeTree(dir + "/dolphin-user");

@@ -6,13 +6,20 @@
 // contenders take turns within each round. Every image is read once before the
 // first round, so each keystroke meets the page cache.
 //
+// Then the same for an extracted folder of each disc, whose verdict checks
+// every file its table lists; that check alone is timed too (target: under
+// 20 ms for the full disc's 2400 files), against a plain walk of the same
+// folder reading every file's size.
+//
 // usage: bench_verdict [--rounds N] [DIR]
 
 #include "discbuilder.h"
+#include "disc/discimage.h"
 #include "ui/window/mainwindow.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -24,6 +31,8 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include <time.h>
 
 namespace {
 
@@ -82,6 +91,15 @@ double median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
+// This thread's processor time, which a busy machine does not inflate the
+// way it does wall time.
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 double worst(const std::vector<double> &v)
 {
     return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
@@ -132,32 +150,87 @@ int main(int argc, char **argv)
     if (!edit || !status)
         return 1;
 
+    // Types the contender's path a key at a time; false when the verdict is no ✓.
+    auto type = [edit, status](Contender &c) {
+        edit->clear();
+        QElapsedTimer clock;
+        for (const QChar ch : c.path) {
+            clock.start();
+            edit->insert(QString(ch));
+            c.keys.push_back(double(clock.nsecsElapsed()) / 1e6);
+            if (c.keys.back() >= worst(c.keys))
+                c.worstKey = int(edit->text().size());
+        }
+        c.finals.push_back(c.keys.back());
+        if (status->text().startsWith(QChar(0x2713)))
+            return true;
+        std::fprintf(stderr, "bench_verdict: %s: %s\n", c.name, qPrintable(status->text()));
+        return false;
+    };
     for (int r = 0; r < rounds; ++r) {
         for (Contender &c : contenders) {
-            edit->clear();
-            QElapsedTimer clock;
-            for (const QChar ch : c.path) {
-                clock.start();
-                edit->insert(QString(ch));
-                c.keys.push_back(double(clock.nsecsElapsed()) / 1e6);
-                if (c.keys.back() >= worst(c.keys))
-                    c.worstKey = int(edit->text().size());
-            }
-            c.finals.push_back(c.keys.back());
-            if (!status->text().startsWith(QChar(0x2713))) {
-                std::fprintf(stderr, "bench_verdict: %s: %s\n", c.name, qPrintable(status->text()));
+            if (!type(c))
                 return 1;
-            }
         }
     }
 
-    const Contender &demo = contenders[0];
-    std::printf("%d rounds, %d keystrokes per path\n", rounds, int(demo.path.size()));
-    std::printf("%-12s %10s %10s %6s %10s   %s\n", "image", "median ms", "worst ms", "at key", "final ms",
-                "ratio to demo (median, worst, final)");
-    for (const Contender &c : contenders)
-        std::printf("%-12s %10.3f %10.3f %6d %10.3f   %.2f %.2f %.2f\n", c.name, median(c.keys), worst(c.keys),
-                    c.worstKey, median(c.finals), median(c.keys) / median(demo.keys),
-                    worst(c.keys) / worst(demo.keys), median(c.finals) / median(demo.finals));
+    auto report = [rounds](const std::vector<Contender> &list, const char *what) {
+        const Contender &demo = list[0];
+        std::printf("%d rounds, %d keystrokes per path\n", rounds, int(demo.path.size()));
+        std::printf("%-12s %10s %10s %6s %10s   %s\n", what, "median ms", "worst ms", "at key", "final ms",
+                    "ratio to demo (median, worst, final)");
+        for (const Contender &c : list)
+            std::printf("%-12s %10.3f %10.3f %6d %10.3f   %.2f %.2f %.2f\n", c.name, median(c.keys), worst(c.keys),
+                        c.worstKey, median(c.finals), median(c.keys) / median(demo.keys),
+                        worst(c.keys) / worst(demo.keys), median(c.finals) / median(demo.finals));
+    };
+    report(contenders, "image");
+
+    // Extracted folders: the demo disc's and the full one's, paths of one length.
+    std::vector<Contender> folders{ { "demo folder", temp.filePath(QStringLiteral("dx/files")), {}, {} },
+                                    { "full folder", temp.filePath(QStringLiteral("fx/files")), {}, {} } };
+    const std::atomic<bool> cancel{ false };
+    for (const auto &[image, folder] : { std::pair{ contenders[0].path, temp.filePath(QStringLiteral("dx")) },
+                                         std::pair{ contenders[2].path, temp.filePath(QStringLiteral("fx")) } }) {
+        QString error;
+        if (DiscImage::extract(image, folder, {}, cancel, &error) != DiscImage::Done) {
+            std::fprintf(stderr, "bench_verdict: %s\n", qPrintable(error));
+            return 1;
+        }
+    }
+    std::vector<double> checks, checkCpu, walks;
+    int listed = 0;
+    for (int r = 0; r < rounds; ++r) {
+        for (Contender &c : folders) {
+            if (!type(c))
+                return 1;
+        }
+        QElapsedTimer clock;
+        const double cpuBefore = threadCpuMs();
+        clock.start();
+        const DiscImage::FolderCheck check = DiscImage::checkExtracted(folders[1].path);
+        checks.push_back(double(clock.nsecsElapsed()) / 1e6);
+        checkCpu.push_back(threadCpuMs() - cpuBefore);
+        listed = check.listed;
+        if (!check.checked || check.missing != 0)
+            return 1;
+        clock.start();
+        qint64 bytes = 0;
+        QDirIterator it(folders[1].path, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            bytes += it.fileInfo().size();
+        }
+        walks.push_back(double(clock.nsecsElapsed()) / 1e6);
+        if (bytes <= 0)
+            return 1;
+    }
+    std::printf("\n");
+    report(folders, "folder");
+    std::printf("\nthe folder check alone, %d files: median %.3f ms, worst %.3f ms (target < 20 ms); "
+                "processor time median %.3f ms, worst %.3f ms\n",
+                listed, median(checks), worst(checks), median(checkCpu), worst(checkCpu));
+    std::printf("a walk of the same folder reading every size: median %.3f ms; ratio %.2f\n", median(walks),
+                median(checks) / median(walks));
     return 0;
 }

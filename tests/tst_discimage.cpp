@@ -241,6 +241,8 @@ private slots:
     void extractedGameId_data();
     void extractedGameId();
 
+    void checkExtracted_data();
+    void checkExtracted();
     void extractMatchesTheDisc_data();
     void extractMatchesTheDisc();
     void foreignLayout_data();
@@ -758,6 +760,65 @@ void TestDiscImage::extractedGameId()
     QCOMPARE(got, id);
     QCOMPARE(got.isNull(), id.isEmpty());
     QVERIFY(DiscImage::extractedGameId(QString()).isNull());
+}
+
+void TestDiscImage::checkExtracted_data()
+{
+    // What is done to a whole extraction of the rich disc, then what the
+    // check finds: the count, and the first of them in table order.
+    QTest::addColumn<QStringList>("removed");
+    QTest::addColumn<QStringList>("cut");
+    QTest::addColumn<int>("missing");
+    QTest::addColumn<QByteArray>("example");
+    QTest::newRow("whole") << QStringList() << QStringList() << 0 << QByteArray();
+    QTest::newRow("a file removed") << QStringList{ "files/menu/font.bfn" } << QStringList() << 1
+                                    << QByteArray("files/menu/font.bfn");
+    QTest::newRow("a file cut short") << QStringList() << QStringList{ "files/movies/intro.thp" } << 1
+                                      << QByteArray("files/movies/intro.thp");
+    QTest::newRow("removed and cut") << QStringList{ "files/deep/er/and/deeper/still/leaf.bin" }
+                                     << QStringList{ "files/menu/font.bfn" } << 2 << QByteArray("files/menu/font.bfn");
+    // Every file in it is missing, the empty one too.
+    QTest::newRow("a folder removed") << QStringList{ "files/menu" } << QStringList() << 3
+                                      << QByteArray("files/menu/font.bfn");
+    QTest::newRow("an empty file removed") << QStringList{ "files/menu/empty.txt" } << QStringList() << 1
+                                           << QByteArray("files/menu/empty.txt");
+    QTest::newRow("a folder in a file's place") << QStringList{ "files/opening.bnr" }
+                                                << QStringList{ "+files/opening.bnr" } << 1
+                                                << QByteArray("files/opening.bnr");
+    // The table itself cut short: the header says how long it was.
+    QTest::newRow("the table cut short") << QStringList() << QStringList{ "sys/fst.bin" } << 1
+                                         << QByteArray("sys/fst.bin");
+    // No table: nothing to check against, nothing said.
+    QTest::newRow("no table") << QStringList{ "sys/fst.bin", "files/menu/font.bfn" } << QStringList() << 0
+                              << QByteArray();
+}
+
+void TestDiscImage::checkExtracted()
+{
+    QFETCH(QStringList, removed);
+    QFETCH(QStringList, cut);
+    QFETCH(int, missing);
+    QFETCH(QByteArray, example);
+    const QString path = image(QStringLiteral("check.iso"), richDisc(), QStringLiteral("plain"));
+    const QString target = caseDir(QStringLiteral("check")) + "/GZ8E01";
+    QCOMPARE(extractWith(path, target).result, DiscImage::Done);
+
+    for (const QString &name : removed) {
+        const QString at = target + '/' + name;
+        QVERIFY(QFileInfo(at).isDir() ? QDir(at).removeRecursively() : QFile::remove(at));
+    }
+    for (const QString &name : cut) {
+        if (name.startsWith('+'))
+            QVERIFY(QDir().mkdir(target + '/' + name.mid(1)));
+        else
+            QVERIFY(QFile::resize(target + '/' + name, QFileInfo(target + '/' + name).size() - 1));
+    }
+    const DiscImage::FolderCheck check = DiscImage::checkExtracted(target + "/files");
+    QCOMPARE(check.missing, missing);
+    QCOMPARE(check.example, example);
+    QCOMPARE(check.checked, !removed.contains(QStringLiteral("sys/fst.bin")));
+    if (check.checked && !cut.contains(QStringLiteral("sys/fst.bin")))
+        QCOMPARE(check.listed, DiscImage::inspect(path).fileCount);
 }
 
 void TestDiscImage::extractMatchesTheDisc_data()

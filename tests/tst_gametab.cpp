@@ -431,6 +431,16 @@ QString TestGameTab::layoutFor(const QString &name)
         writeExtraction(base + "/mine", QString(), "COMMON.INI");
         return base + "/mine/files/";
     }
+    if (name == "extracted, a file removed and one cut short") {
+        const QString image = disc("eu.iso", "GZ8P01", "plain", title);
+        const std::atomic<bool> cancel{false};
+        QString error;
+        if (DiscImage::extract(image, base + "/GZ8P01", {}, cancel, &error) != DiscImage::Done)
+            qFatal("cannot extract: %s", qPrintable(error));
+        QFile::remove(base + "/GZ8P01/files/menu/strings.txt");
+        QFile::resize(base + "/GZ8P01/files/audio/crowd.adp", 1000);
+        return base + "/GZ8P01/files";
+    }
     if (name == "one level too high") {
         writeExtraction(base + "/GZ8E01", "GZ8E01");
         return base + "/GZ8E01";
@@ -491,6 +501,10 @@ void TestGameTab::verdict_data()
         Lang::Unknown);
     row("extracted japan", "✓ Pellmell Derby (Japan), from an extracted disc.", kGreen, false, Lang::Japan);
     row("extracted, capitals, no id", "✓ This is the right folder.", kGreen, false, Lang::Unknown);
+    row("extracted, a file removed and one cut short",
+        "✗ That folder is incomplete: 2 of its files are missing or shorter than the disc's, for example "
+        "files/audio/crowd.adp. Extract it again.",
+        kRed, false, Lang::Europe);
     row("one level too high", "✗ One level too high: the files folder inside this one is the one to choose.", kRed,
         false, Lang::Unknown);
     row("folder without game files", "✗ No game files here. Look for the folder with common.ini in it.", kRed,

@@ -26,6 +26,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 #include <sys/stat.h>
 #include <memory>
 
@@ -107,7 +108,13 @@ private slots:
     void failedSaveStaysDirtyAndLeavesFile();
     void resetAnsweredNo();
     void resetAnsweredYes();
-    void closeWhileDirtyDropsChanges();
+    void closeAsksWhenDirty_data();
+    void closeAsksWhenDirty();
+    void closeKeysAsk_data();
+    void closeKeysAsk();
+    void saveKeepsAnotherProgramsChanges_data();
+    void saveKeepsAnotherProgramsChanges();
+    void cleanWindowReadsChangedFile();
     void showHelpFor_data();
     void showHelpFor();
     void showHelpForScrollsItsRowIntoView();
@@ -569,18 +576,238 @@ void TestMainWindow::resetAnsweredYes()
     QCOMPARE(readFile(iniPath()), before);
 }
 
-void TestMainWindow::closeWhileDirtyDropsChanges()
+void TestMainWindow::closeAsksWhenDirty_data()
 {
+    QTest::addColumn<bool>("dirty");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("saveFails");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("clean: closes at once") << false << int(QMessageBox::NoButton) << false << true << false;
+    QTest::newRow("dirty, Save") << true << int(QMessageBox::Save) << false << true << true;
+    QTest::newRow("dirty, Discard") << true << int(QMessageBox::Discard) << false << true << false;
+    QTest::newRow("dirty, Cancel") << true << int(QMessageBox::Cancel) << false << false << false;
+    QTest::newRow("dirty, Save fails") << true << int(QMessageBox::Save) << true << false << false;
+}
+
+void TestMainWindow::closeAsksWhenDirty()
+{
+    QFETCH(bool, dirty);
+    QFETCH(int, answer);
+    QFETCH(bool, saveFails);
+    QFETCH(bool, closed);
+    QFETCH(bool, saved);
+    const QString folder = dir.filePath(QStringLiteral("game"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/pellmell.ini");
     const QByteArray before = "[audio]\nlog_audio = 0\n";
-    writeFile(iniPath(), before);
-    BoxDriver answerer(answering(QMessageBox::Save));
-    auto w = std::make_unique<MainWindow>();
-    w->openFile(iniPath());
-    w->show();
-    checkBoxFor(*w, QStringLiteral("log_audio"))->click();
-    QVERIFY(w->close());
-    QVERIFY(answerer.texts.isEmpty());
-    QCOMPARE(readFile(iniPath()), before);
+    writeFile(path, before);
+
+    MainWindow w;
+    w.openFile(path);
+    w.show();
+    if (dirty)
+        checkBoxFor(w, QStringLiteral("log_audio"))->click();
+    const QString moved = dir.filePath(QStringLiteral("moved"));
+    if (saveFails) {
+        // A plain file where the folder was: nothing can be written there.
+        QVERIFY(QDir().rename(folder, moved));
+        writeFile(folder, "not a folder");
+    }
+
+    QString defaultButton;
+    QString escapeButton;
+    BoxDriver answerer([&](QMessageBox *box) -> QAbstractButton * {
+        if (box->icon() != QMessageBox::Question)
+            return box->button(QMessageBox::Ok);
+        defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+        escapeButton = box->escapeButton() ? box->escapeButton()->text() : QString();
+        return box->button(QMessageBox::StandardButton(answer));
+    });
+    QCOMPARE(w.close(), closed);
+    QCOMPARE(w.isVisible(), !closed);
+
+    if (!dirty) {
+        QVERIFY(answerer.texts.isEmpty());
+    } else {
+        QVERIFY2(!answerer.texts.isEmpty(), "closed without a question");
+        QCOMPARE(answerer.texts.first(), QStringLiteral("Save changes to pellmell.ini before closing?"));
+        QCOMPARE(answerer.buttons.first().size(), 3);
+        QCOMPARE(defaultButton, QStringLiteral("Save"));
+        QCOMPARE(escapeButton, QStringLiteral("Cancel"));
+    }
+    if (saveFails) {
+        // The failure is shown, and the window stays with its edits.
+        QCOMPARE(answerer.texts.size(), 2);
+        QVERIFY2(answerer.texts.at(1).startsWith(QStringLiteral("Could not save: ")), qPrintable(answerer.texts.at(1)));
+        QCOMPARE(w.windowTitle(), kDirty);
+        QCOMPARE(readFile(moved + QStringLiteral("/pellmell.ini")), before);
+        return;
+    }
+    QCOMPARE(answerer.texts.size(), dirty ? 1 : 0);
+    QCOMPARE(readFile(path), saved ? QByteArray("[audio]\nlog_audio = 1\n") : before);
+    QCOMPARE(w.windowTitle(), dirty && !saved ? kDirty : kClean);
+}
+
+void TestMainWindow::closeKeysAsk_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("Ctrl+Q") << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+}
+
+void TestMainWindow::closeKeysAsk()
+{
+    QFETCH(QKeySequence, keys);
+    writeFile(iniPath(), "[audio]\nlog_audio = 0\n");
+    MainWindow w;
+    w.openFile(iniPath());
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    checkBoxFor(w, QStringLiteral("log_audio"))->click();
+    {
+        BoxDriver answerer(answering(QMessageBox::Cancel));
+        QTest::keySequence(&w, keys);
+        QCOMPARE(answerer.texts, QStringList{ QStringLiteral("Save changes to pellmell.ini before closing?") });
+        QVERIFY(w.isVisible());
+    }
+    // The box took the focus with it.
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    BoxDriver discard(answering(QMessageBox::Discard));
+    QTest::keySequence(&w, keys);
+    QVERIFY(!w.isVisible());
+}
+
+void TestMainWindow::saveKeepsAnotherProgramsChanges_data()
+{
+    // The window reads kBefore, the player sets aniso to 8, another program
+    // writes `theirs` (or deletes the file), then Save.
+    QTest::addColumn<QByteArray>("theirs");
+    QTest::addColumn<bool>("byRename");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QString>("status");
+    const QString merged = QStringLiteral("Saved to %1, together with the changes another program had made to it");
+    QTest::newRow("another key")
+        << QByteArray("; mine\n[display]\naniso = 4\n\n[misc]\nmystery = 2\n") << false << QString()
+        << QByteArray("; mine\n[display]\naniso = 8\n\n[misc]\nmystery = 2\n") << merged;
+    QTest::newRow("a key it added")
+        << QByteArray("; mine\n[display]\naniso = 4\n\n[misc]\nmystery = 1\nfresh = yes\n") << false << QString()
+        << QByteArray("; mine\n[display]\naniso = 8\n\n[misc]\nmystery = 1\nfresh = yes\n") << merged;
+    QTest::newRow("comments and spacing")
+        << QByteArray("; mine, edited\r\n[display]\r\n# filtering\r\naniso=4\r\n[misc]\r\nmystery = 1\r\n") << false
+        << QString()
+        << QByteArray("; mine, edited\r\n[display]\r\n# filtering\r\naniso=8\r\n[misc]\r\nmystery = 1\r\n")
+        << merged;
+    QTest::newRow("the same key, keep mine")
+        << QByteArray("; mine\n[display]\naniso = 2\n\n[misc]\nmystery = 2\n") << false << QStringLiteral("Keep Mine")
+        << QByteArray("; mine\n[display]\naniso = 8\n\n[misc]\nmystery = 2\n") << merged;
+    QTest::newRow("the same key, keep the file's")
+        << QByteArray("; mine\n[display]\naniso = 2\n\n[misc]\nmystery = 2\n") << false
+        << QStringLiteral("Keep the File's") << QByteArray("; mine\n[display]\naniso = 2\n\n[misc]\nmystery = 2\n")
+        << merged;
+    QTest::newRow("the same key, cancel")
+        << QByteArray("; mine\n[display]\naniso = 2\n\n[misc]\nmystery = 2\n") << false << QStringLiteral("Cancel")
+        << QByteArray("; mine\n[display]\naniso = 2\n\n[misc]\nmystery = 2\n") << QString();
+    QTest::newRow("the same change on both sides")
+        << QByteArray("; mine\n[display]\naniso = 8\n\n[misc]\nmystery = 2\n") << false << QString()
+        << QByteArray("; mine\n[display]\naniso = 8\n\n[misc]\nmystery = 2\n") << merged;
+    QTest::newRow("deleted")
+        << QByteArray() << false << QString() << QByteArray("; mine\n[display]\naniso = 8\n\n[misc]\nmystery = 1\n")
+        << QStringLiteral("Saved to %1, which had been deleted since it was read: it was written again in full");
+    QTest::newRow("the key removed there, keep mine")
+        << QByteArray("; mine\n\n[misc]\nmystery = 1\n") << false << QStringLiteral("Keep Mine")
+        << QByteArray("; mine\n\n[misc]\nmystery = 1\n\n[display]\naniso = 8\n") << merged;
+    QTest::newRow("replaced by rename")
+        << QByteArray("; theirs\n[display]\naniso = 4\n[misc]\nmystery = 3\n") << true << QString()
+        << QByteArray("; theirs\n[display]\naniso = 8\n[misc]\nmystery = 3\n") << merged;
+}
+
+void TestMainWindow::saveKeepsAnotherProgramsChanges()
+{
+    QFETCH(QByteArray, theirs);
+    QFETCH(bool, byRename);
+    QFETCH(QString, answer);
+    QFETCH(QByteArray, after);
+    QFETCH(QString, status);
+    writeFile(iniPath(), "; mine\n[display]\naniso = 4\n\n[misc]\nmystery = 1\n");
+    MainWindow w;
+    w.openFile(iniPath());
+    QVERIFY(w.setValueByKey(QStringLiteral("aniso"), QStringLiteral("8")));
+    QCOMPARE(w.windowTitle(), kDirty);
+
+    if (theirs.isEmpty()) {
+        QVERIFY(QFile::remove(iniPath()));
+    } else if (byRename) {
+        const QString fresh = dir.filePath(QStringLiteral("pellmell.ini.new"));
+        writeFile(fresh, theirs);
+        QVERIFY(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(iniPath()).constData()) == 0);
+    } else {
+        writeFile(iniPath(), theirs);
+    }
+
+    BoxDriver answerer([&answer](QMessageBox *box) -> QAbstractButton * {
+        for (QAbstractButton *b : box->buttons()) {
+            if (b->text() == answer)
+                return b;
+        }
+        return nullptr;
+    });
+    w.onSave();
+    QCOMPARE(readFile(iniPath()), after);
+    if (answer.isEmpty()) {
+        QVERIFY2(answerer.texts.isEmpty(), qPrintable(answerer.texts.join('\n')));
+    } else {
+        QCOMPARE(answerer.texts.size(), 1);
+        QCOMPARE(answerer.texts.constFirst(),
+                 QStringLiteral("Another program changed pellmell.ini since this window read it, and it changed "
+                                "settings that were changed here too: aniso.\n\nKeep the values of this window, "
+                                "or those in the file?"));
+    }
+    if (status.isEmpty()) {
+        // Cancelled: nothing written, the edit still waiting.
+        QCOMPARE(w.windowTitle(), kDirty);
+        QCOMPARE(w.valueByKey(QStringLiteral("aniso")), QStringLiteral("8"));
+        return;
+    }
+    QCOMPARE(w.windowTitle(), kClean);
+    QCOMPARE(statusText(w), status.arg(QDir::toNativeSeparators(iniPath())));
+    // The controls show the file as saved, so saving again changes nothing.
+    QCOMPARE(w.valueByKey(QStringLiteral("aniso")), QString(after.contains("aniso = 2") ? "2" : "8"));
+    w.onSave();
+    QCOMPARE(readFile(iniPath()), after);
+}
+
+void TestMainWindow::cleanWindowReadsChangedFile()
+{
+    writeFile(iniPath(), "[audio]\nlog_audio = 0\n");
+    MainWindow w;
+    w.openFile(iniPath());
+    QCOMPARE(w.valueByKey(QStringLiteral("log_audio")), QStringLiteral("0"));
+
+    // An editor that saves by renaming a new file over the old one.
+    const QString fresh = dir.filePath(QStringLiteral("pellmell.ini.new"));
+    writeFile(fresh, "[audio]\nlog_audio = 1\n");
+    QVERIFY(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(iniPath()).constData()) == 0);
+    QTRY_COMPARE(w.valueByKey(QStringLiteral("log_audio")), QStringLiteral("1"));
+    QCOMPARE(w.windowTitle(), kClean);
+    QCOMPARE(statusText(w), QStringLiteral("%1 was changed by another program and has been read again")
+                                .arg(QDir::toNativeSeparators(iniPath())));
+
+    // Still watched after the rename: a second change is read too.
+    writeFile(iniPath(), "[audio]\nlog_audio = 0\n");
+    QTRY_COMPARE(w.valueByKey(QStringLiteral("log_audio")), QStringLiteral("0"));
+
+    // A dirty window keeps its edits and says what Save will do.
+    checkBoxFor(w, QStringLiteral("audio"))->click();
+    writeFile(iniPath(), "[audio]\nlog_audio = 1\n");
+    QTRY_COMPARE(statusText(w), QStringLiteral("%1 was changed by another program; Save keeps its changes along "
+                                               "with yours")
+                                    .arg(QDir::toNativeSeparators(iniPath())));
+    QCOMPARE(w.valueByKey(QStringLiteral("log_audio")), QStringLiteral("0"));
+    QCOMPARE(w.windowTitle(), kDirty);
 }
 
 void TestMainWindow::showHelpFor_data()

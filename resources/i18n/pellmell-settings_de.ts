@@ -78,7 +78,12 @@
         <translation>Dort ist nicht genug Speicherplatz frei: Die Spieldateien brauchen %1 MB, auf dem Laufwerk sind nur %2 MB frei.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+38"/>
+        <source>The extracted files could not be written to the disk: %1</source>
+        <translation>Die extrahierten Dateien konnten nicht auf den Datenträger geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Could not move the extracted files into %1.</source>
         <translation>Die extrahierten Dateien konnten nicht nach %1 verschoben werden.</translation>
     </message>
@@ -88,7 +93,7 @@
         <translation>Das Dateiverzeichnis dieses Disc-Images nennt mehr Namen, als ein solches Verzeichnis fassen kann. Das Disc-Image ist beschädigt oder wurde verändert.</translation>
     </message>
     <message>
-        <location filename="../../src/disc/extract.cpp" line="-68"/>
+        <location filename="../../src/disc/extract.cpp" line="-75"/>
         <source>Another extraction into %1 is running. Wait for it to finish, or choose another folder.</source>
         <translation>In %1 wird gerade schon extrahiert. Warte, bis das fertig ist, oder wähle einen anderen Ordner.</translation>
     </message>
@@ -348,7 +353,7 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
     <name>MainWindow</name>
     <message>
         <location filename="../../src/app/infomodes.cpp" line="+44"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="+154"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="+156"/>
         <source>Display</source>
         <translation>Anzeige</translation>
     </message>
@@ -378,8 +383,8 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
         <translation>Spiel</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gametab.cpp" line="+429"/>
-        <location line="+6"/>
+        <location filename="../../src/ui/window/gametab.cpp" line="+440"/>
+        <location line="+7"/>
         <location line="+11"/>
         <location filename="../../src/ui/window/mainwindow.cpp" line="+6"/>
         <source>Play</source>
@@ -387,12 +392,12 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
     </message>
     <message>
         <location filename="../../src/ui/window/mainwindow.cpp" line="+2"/>
-        <location line="+269"/>
+        <location line="+516"/>
         <source>Reset to Defaults</source>
         <translation>Standardwerte</translation>
     </message>
     <message>
-        <location line="-268"/>
+        <location line="-515"/>
         <source>Revert</source>
         <translation>Verwerfen</translation>
     </message>
@@ -412,12 +417,12 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
         <translation>Fehlerbehebung</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gametab.cpp" line="-25"/>
+        <location filename="../../src/ui/window/gametab.cpp" line="-26"/>
         <source>Save and start %1.</source>
         <translation>Speichern und %1 starten.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Could not save the settings first: %1</source>
         <translation>Die Einstellungen konnten vor dem Start nicht gespeichert werden: %1</translation>
     </message>
@@ -427,17 +432,19 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
         <translation>%1 konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-83"/>
         <location filename="../../src/ui/window/mainwindow.cpp" line="-27"/>
-        <location line="+124"/>
-        <location line="+75"/>
-        <location line="+75"/>
+        <location line="+145"/>
+        <location line="+77"/>
+        <location line="+115"/>
+        <location line="+97"/>
+        <location line="+131"/>
         <source>Pellmell Derby Settings</source>
         <translation>Pellmell Derby – Einstellungen</translation>
     </message>
     <message>
         <location filename="../../src/ui/window/gamepadpage.cpp" line="+220"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="-165"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-435"/>
         <source>%1 (from the file)</source>
         <translation>%1 (aus der Datei)</translation>
     </message>
@@ -457,7 +464,7 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
         <translation>größer als 16 MiB, zu groß für eine Einstellungsdatei</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+42"/>
         <source>%1 (new, from %2 when you save)</source>
         <translation>%1 (neu, wird beim Speichern aus %2 angelegt)</translation>
     </message>
@@ -467,23 +474,72 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
         <translation>%1 (neu, wird beim Speichern angelegt)</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+95"/>
         <source>Could not save: %1</source>
         <translation>Speichern fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
+        <source>Saved to %1, together with the changes another program had made to it</source>
+        <translation>Gespeichert in %1, zusammen mit den Änderungen, die ein anderes Programm daran vorgenommen hatte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saved to %1, which had been deleted since it was read: it was written again in full</source>
+        <translation>Gespeichert in %1; die Datei war seit dem Einlesen gelöscht worden und wurde vollständig neu geschrieben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Saved to %1</source>
         <translation>Gespeichert in %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+84"/>
+        <source>Another program changed %1 since this window read it, and it changed settings that were changed here too: %2.
+
+Keep the values of this window, or those in the file?</source>
+        <translation>Ein anderes Programm hat %1 geändert, seit dieses Fenster die Datei gelesen hat, und dabei Einstellungen geändert, die auch hier geändert wurden: %2.
+
+Die Werte dieses Fensters behalten oder die aus der Datei?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Keep Mine</source>
+        <translation>Meine behalten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keep the File&apos;s</source>
+        <translation>Die der Datei behalten</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>%1 was deleted by another program; Save writes it again</source>
+        <translation>%1 wurde von einem anderen Programm gelöscht; Speichern schreibt die Datei neu</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 was changed by another program; Save keeps its changes along with yours</source>
+        <translation>%1 wurde von einem anderen Programm geändert; Speichern behält dessen Änderungen zusammen mit deinen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 was changed by another program and has been read again</source>
+        <translation>%1 wurde von einem anderen Programm geändert und neu eingelesen</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Put every setting in this window back to the way it came?
 
 Anything under Advanced is left alone: those are not this window&apos;s to reset. Nothing is written until you press Save.</source>
         <translation>Alle Einstellungen in diesem Fenster auf den Auslieferungszustand zurücksetzen?
 
 Einträge unter „Erweitert“ bleiben unverändert, denn für sie ist dieses Fenster nicht zuständig. Gespeichert wird erst, wenn du auf „Speichern“ klickst.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Save changes to %1 before closing?</source>
+        <translation>Änderungen an %1 vor dem Schließen speichern?</translation>
     </message>
     <message>
         <location filename="../../src/ui/window/advancedtable.cpp" line="+260"/>
@@ -825,7 +881,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
         <translation>Speicherort für die Spieldateien wählen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gametab.cpp" line="-215"/>
+        <location filename="../../src/ui/window/gametab.cpp" line="-226"/>
         <source>Pellmell Kickabout (Europe)</source>
         <translation>Pellmell Kickabout (Europa)</translation>
     </message>
@@ -914,8 +970,16 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
         <source>✓ %1, from a disc image (%2).</source>
         <translation>✓ %1, aus einem Disc-Image (%2).</translation>
     </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>✗ That folder is incomplete: %n of its files are missing or shorter than the disc&apos;s, for example %1. Extract it again.</source>
+        <translation>
+            <numerusform>✗ Dieser Ordner ist unvollständig: %n seiner Dateien fehlt oder ist kürzer als auf der Disc, zum Beispiel %1. Extrahiere ihn erneut.</numerusform>
+            <numerusform>✗ Dieser Ordner ist unvollständig: %n seiner Dateien fehlen oder sind kürzer als auf der Disc, zum Beispiel %1. Extrahiere ihn erneut.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>✓ This is the right folder.</source>
         <translation>✓ Das ist der richtige Ordner.</translation>
     </message>
@@ -925,7 +989,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
         <translation>✓ %1, aus einer extrahierten Disc.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>✗ One level too high: the files folder inside this one is the one to choose.</source>
         <translation>✗ Eine Ebene zu hoch: Wähle den Ordner „files“ darin.</translation>
     </message>
@@ -1048,7 +1112,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
         <translation>%1 konnte nicht erstellt werden.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="-14"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-222"/>
         <source>Saved to %1; the file that could not be read was kept as %2</source>
         <translation>Gespeichert in %1; die Datei, die sich nicht lesen ließ, wurde als %2 aufbewahrt</translation>
     </message>

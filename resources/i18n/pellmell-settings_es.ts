@@ -78,7 +78,12 @@
         <translation>No hay suficiente espacio libre ahí: los archivos del juego necesitan %1 MB y la unidad tiene %2 MB libres.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+38"/>
+        <source>The extracted files could not be written to the disk: %1</source>
+        <translation>No se pudieron escribir en el disco los archivos extraídos: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Could not move the extracted files into %1.</source>
         <translation>No se pudieron mover los archivos extraídos a %1.</translation>
     </message>
@@ -88,7 +93,7 @@
         <translation>La tabla de archivos de esa imagen declara más entradas de las que admite cualquier tabla. La imagen está dañada o ha sido alterada.</translation>
     </message>
     <message>
-        <location filename="../../src/disc/extract.cpp" line="-68"/>
+        <location filename="../../src/disc/extract.cpp" line="-75"/>
         <source>Another extraction into %1 is running. Wait for it to finish, or choose another folder.</source>
         <translation>Ya hay otra extracción en curso en %1. Espera a que termine o elige otra carpeta.</translation>
     </message>
@@ -348,7 +353,7 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
     <name>MainWindow</name>
     <message>
         <location filename="../../src/app/infomodes.cpp" line="+44"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="+154"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="+156"/>
         <source>Display</source>
         <translation>Pantalla</translation>
     </message>
@@ -378,8 +383,8 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
         <translation>Juego</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gametab.cpp" line="+429"/>
-        <location line="+6"/>
+        <location filename="../../src/ui/window/gametab.cpp" line="+440"/>
+        <location line="+7"/>
         <location line="+11"/>
         <location filename="../../src/ui/window/mainwindow.cpp" line="+6"/>
         <source>Play</source>
@@ -387,12 +392,12 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
     </message>
     <message>
         <location filename="../../src/ui/window/mainwindow.cpp" line="+2"/>
-        <location line="+269"/>
+        <location line="+516"/>
         <source>Reset to Defaults</source>
         <translation>Valores por defecto</translation>
     </message>
     <message>
-        <location line="-268"/>
+        <location line="-515"/>
         <source>Revert</source>
         <translation>Descartar</translation>
     </message>
@@ -412,12 +417,12 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
         <translation>Solución de problemas</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gametab.cpp" line="-25"/>
+        <location filename="../../src/ui/window/gametab.cpp" line="-26"/>
         <source>Save and start %1.</source>
         <translation>Guardar e iniciar %1.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Could not save the settings first: %1</source>
         <translation>No se pudieron guardar los ajustes antes de iniciar el juego: %1</translation>
     </message>
@@ -427,17 +432,19 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
         <translation>No se pudo iniciar %1.</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-83"/>
         <location filename="../../src/ui/window/mainwindow.cpp" line="-27"/>
-        <location line="+124"/>
-        <location line="+75"/>
-        <location line="+75"/>
+        <location line="+145"/>
+        <location line="+77"/>
+        <location line="+115"/>
+        <location line="+97"/>
+        <location line="+131"/>
         <source>Pellmell Derby Settings</source>
         <translation>Ajustes de Pellmell Derby</translation>
     </message>
     <message>
         <location filename="../../src/ui/window/gamepadpage.cpp" line="+220"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="-165"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-435"/>
         <source>%1 (from the file)</source>
         <translation>%1 (del archivo)</translation>
     </message>
@@ -457,7 +464,7 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
         <translation>mayor de 16 MiB, demasiado grande para ser un archivo de ajustes</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+42"/>
         <source>%1 (new, from %2 when you save)</source>
         <translation>%1 (nuevo; se creará a partir de %2 al guardar)</translation>
     </message>
@@ -467,23 +474,72 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
         <translation>%1 (nuevo, se crea al guardar)</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+95"/>
         <source>Could not save: %1</source>
         <translation>No se pudo guardar: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
+        <source>Saved to %1, together with the changes another program had made to it</source>
+        <translation>Guardado en %1, junto con los cambios que otro programa había hecho en él</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saved to %1, which had been deleted since it was read: it was written again in full</source>
+        <translation>Guardado en %1, que se había borrado desde que se leyó: se ha vuelto a escribir entero</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Saved to %1</source>
         <translation>Guardado en %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+84"/>
+        <source>Another program changed %1 since this window read it, and it changed settings that were changed here too: %2.
+
+Keep the values of this window, or those in the file?</source>
+        <translation>Otro programa ha cambiado %1 desde que esta ventana lo leyó, y ha cambiado ajustes que también se cambiaron aquí: %2.
+
+¿Conservar los valores de esta ventana o los del archivo?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Keep Mine</source>
+        <translation>Conservar los míos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keep the File&apos;s</source>
+        <translation>Conservar los del archivo</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>%1 was deleted by another program; Save writes it again</source>
+        <translation>Otro programa ha borrado %1; al guardar se vuelve a escribir</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 was changed by another program; Save keeps its changes along with yours</source>
+        <translation>Otro programa ha cambiado %1; al guardar se conservan sus cambios junto con los tuyos</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 was changed by another program and has been read again</source>
+        <translation>Otro programa ha cambiado %1 y se ha vuelto a leer</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Put every setting in this window back to the way it came?
 
 Anything under Advanced is left alone: those are not this window&apos;s to reset. Nothing is written until you press Save.</source>
         <translation>¿Devolver todos los ajustes de esta ventana a sus valores por defecto?
 
 Lo que hay en Avanzado no cambia: esta ventana no se encarga de restablecerlo. No se escribe nada hasta que pulses Guardar.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Save changes to %1 before closing?</source>
+        <translation>¿Guardar los cambios en %1 antes de cerrar?</translation>
     </message>
     <message>
         <location filename="../../src/ui/window/advancedtable.cpp" line="+260"/>
@@ -825,7 +881,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
         <translation>Elige dónde guardar los archivos del juego</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gametab.cpp" line="-215"/>
+        <location filename="../../src/ui/window/gametab.cpp" line="-226"/>
         <source>Pellmell Kickabout (Europe)</source>
         <translation>Pellmell Kickabout (Europa)</translation>
     </message>
@@ -914,8 +970,16 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
         <source>✓ %1, from a disc image (%2).</source>
         <translation>✓ %1, desde una imagen de disco (%2).</translation>
     </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>✗ That folder is incomplete: %n of its files are missing or shorter than the disc&apos;s, for example %1. Extract it again.</source>
+        <translation>
+            <numerusform>✗ Esa carpeta está incompleta: falta %n de sus archivos o es más corto que en el disco, por ejemplo %1. Vuelve a extraerla.</numerusform>
+            <numerusform>✗ Esa carpeta está incompleta: faltan %n de sus archivos o son más cortos que en el disco, por ejemplo %1. Vuelve a extraerla.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>✓ This is the right folder.</source>
         <translation>✓ Esta es la carpeta correcta.</translation>
     </message>
@@ -925,7 +989,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
         <translation>✓ %1, desde un disco extraído.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>✗ One level too high: the files folder inside this one is the one to choose.</source>
         <translation>✗ Un nivel demasiado arriba: elige la carpeta «files» que hay dentro.</translation>
     </message>
@@ -1048,7 +1112,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
         <translation>No se pudo crear %1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="-14"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-222"/>
         <source>Saved to %1; the file that could not be read was kept as %2</source>
         <translation>Guardado en %1; el archivo que no se pudo leer se ha conservado como %2</translation>
     </message>

@@ -78,7 +78,12 @@
         <translation>Il n&apos;y a pas assez d&apos;espace libre à cet endroit&#xa0;: les fichiers du jeu occupent %1 Mo et il ne reste que %2 Mo sur ce lecteur.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+38"/>
+        <source>The extracted files could not be written to the disk: %1</source>
+        <translation>Impossible d&apos;écrire les fichiers extraits sur le disque&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Could not move the extracted files into %1.</source>
         <translation>Impossible de déplacer les fichiers extraits vers %1.</translation>
     </message>
@@ -88,7 +93,7 @@
         <translation>La table des fichiers de cette image nomme plus d&apos;entrées qu&apos;aucune table ne peut en contenir. L&apos;image est endommagée ou a été modifiée.</translation>
     </message>
     <message>
-        <location filename="../../src/disc/extract.cpp" line="-68"/>
+        <location filename="../../src/disc/extract.cpp" line="-75"/>
         <source>Another extraction into %1 is running. Wait for it to finish, or choose another folder.</source>
         <translation>Une autre extraction vers %1 est en cours. Attendez qu&apos;elle se termine, ou choisissez un autre dossier.</translation>
     </message>
@@ -348,7 +353,7 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
     <name>MainWindow</name>
     <message>
         <location filename="../../src/app/infomodes.cpp" line="+44"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="+154"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="+156"/>
         <source>Display</source>
         <translation>Affichage</translation>
     </message>
@@ -378,8 +383,8 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
         <translation>Jeu</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gametab.cpp" line="+429"/>
-        <location line="+6"/>
+        <location filename="../../src/ui/window/gametab.cpp" line="+440"/>
+        <location line="+7"/>
         <location line="+11"/>
         <location filename="../../src/ui/window/mainwindow.cpp" line="+6"/>
         <source>Play</source>
@@ -387,12 +392,12 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
     </message>
     <message>
         <location filename="../../src/ui/window/mainwindow.cpp" line="+2"/>
-        <location line="+269"/>
+        <location line="+516"/>
         <source>Reset to Defaults</source>
         <translation>Valeurs par défaut</translation>
     </message>
     <message>
-        <location line="-268"/>
+        <location line="-515"/>
         <source>Revert</source>
         <translation>Rétablir</translation>
     </message>
@@ -412,12 +417,12 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
         <translation>Dépannage</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gametab.cpp" line="-25"/>
+        <location filename="../../src/ui/window/gametab.cpp" line="-26"/>
         <source>Save and start %1.</source>
         <translation>Enregistrer et lancer %1.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Could not save the settings first: %1</source>
         <translation>Impossible d&apos;enregistrer les réglages avant le lancement&#xa0;: %1</translation>
     </message>
@@ -427,17 +432,19 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
         <translation>Impossible de lancer %1.</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-83"/>
         <location filename="../../src/ui/window/mainwindow.cpp" line="-27"/>
-        <location line="+124"/>
-        <location line="+75"/>
-        <location line="+75"/>
+        <location line="+145"/>
+        <location line="+77"/>
+        <location line="+115"/>
+        <location line="+97"/>
+        <location line="+131"/>
         <source>Pellmell Derby Settings</source>
         <translation>Réglages de Pellmell Derby</translation>
     </message>
     <message>
         <location filename="../../src/ui/window/gamepadpage.cpp" line="+220"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="-165"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-435"/>
         <source>%1 (from the file)</source>
         <translation>%1 (lu dans le fichier)</translation>
     </message>
@@ -457,7 +464,7 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
         <translation>plus de 16 Mio, trop gros pour être un fichier de réglages</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+42"/>
         <source>%1 (new, from %2 when you save)</source>
         <translation>%1 (nouveau, créé à partir de %2 à l&apos;enregistrement)</translation>
     </message>
@@ -467,23 +474,72 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
         <translation>%1 (nouveau, créé à l&apos;enregistrement)</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+95"/>
         <source>Could not save: %1</source>
         <translation>Impossible d&apos;enregistrer&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
+        <source>Saved to %1, together with the changes another program had made to it</source>
+        <translation>Enregistré dans %1, avec les modifications qu&apos;un autre programme y avait apportées</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saved to %1, which had been deleted since it was read: it was written again in full</source>
+        <translation>Enregistré dans %1, qui avait été supprimé depuis sa lecture&#xa0;: il a été réécrit en entier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Saved to %1</source>
         <translation>Enregistré dans %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+84"/>
+        <source>Another program changed %1 since this window read it, and it changed settings that were changed here too: %2.
+
+Keep the values of this window, or those in the file?</source>
+        <translation>Un autre programme a modifié %1 depuis que cette fenêtre l&apos;a lu, et il a modifié des réglages qui l&apos;ont aussi été ici&#xa0;: %2.
+
+Garder les valeurs de cette fenêtre, ou celles du fichier&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Keep Mine</source>
+        <translation>Garder les miens</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keep the File&apos;s</source>
+        <translation>Garder ceux du fichier</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>%1 was deleted by another program; Save writes it again</source>
+        <translation>%1 a été supprimé par un autre programme&#xa0;; Enregistrer le réécrit</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 was changed by another program; Save keeps its changes along with yours</source>
+        <translation>%1 a été modifié par un autre programme&#xa0;; Enregistrer garde ses modifications avec les vôtres</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 was changed by another program and has been read again</source>
+        <translation>%1 a été modifié par un autre programme et a été relu</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Put every setting in this window back to the way it came?
 
 Anything under Advanced is left alone: those are not this window&apos;s to reset. Nothing is written until you press Save.</source>
         <translation>Remettre tous les réglages de cette fenêtre à leur valeur d&apos;origine&#xa0;?
 
 Les réglages de la section Avancé ne sont pas concernés&#xa0;: cette fenêtre n&apos;a pas à les réinitialiser. Rien n&apos;est écrit tant que vous n&apos;avez pas cliqué sur Enregistrer.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Save changes to %1 before closing?</source>
+        <translation>Enregistrer les modifications de %1 avant de fermer&#xa0;?</translation>
     </message>
     <message>
         <location filename="../../src/ui/window/advancedtable.cpp" line="+260"/>
@@ -824,7 +880,7 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
         <translation>Choisir où placer les fichiers du jeu</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gametab.cpp" line="-215"/>
+        <location filename="../../src/ui/window/gametab.cpp" line="-226"/>
         <source>Pellmell Kickabout (Europe)</source>
         <translation>Pellmell Kickabout (Europe)</translation>
     </message>
@@ -913,8 +969,16 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
         <source>✓ %1, from a disc image (%2).</source>
         <translation>✓ %1, image disque (%2).</translation>
     </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>✗ That folder is incomplete: %n of its files are missing or shorter than the disc&apos;s, for example %1. Extract it again.</source>
+        <translation>
+            <numerusform>✗ Ce dossier est incomplet&#xa0;: %n de ses fichiers manque ou est plus court que sur le disque, par exemple %1. Extrayez-le à nouveau.</numerusform>
+            <numerusform>✗ Ce dossier est incomplet&#xa0;: %n de ses fichiers manquent ou sont plus courts que sur le disque, par exemple %1. Extrayez-le à nouveau.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>✓ This is the right folder.</source>
         <translation>✓ C&apos;est le bon dossier.</translation>
     </message>
@@ -924,7 +988,7 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
         <translation>✓ %1, fichiers extraits du disque.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>✗ One level too high: the files folder inside this one is the one to choose.</source>
         <translation>✗ Un niveau trop haut&#xa0;: choisissez le dossier «&#xa0;files&#xa0;» qu&apos;il contient.</translation>
     </message>
@@ -1047,7 +1111,7 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
         <translation>Impossible de créer %1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="-14"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-222"/>
         <source>Saved to %1; the file that could not be read was kept as %2</source>
         <translation>Enregistré dans %1&#xa0;; le fichier illisible a été conservé sous le nom %2</translation>
     </message>

@@ -107,6 +107,22 @@ int openRegular(const QString &path, QString *why, IniFile::LoadFailure *failure
     return fd;
 }
 
+// Makes the file's entry in its folder durable.
+void syncFolderOf(const QString &path)
+{
+    // The rename that put the file in place is only durable once the folder
+    // holding it is. A failure here changes nothing about what is on disk
+    // now: the new file is in place either way, so it is not reported.
+    // QSaveFile writes through a link, so the folder is the one the link leads to.
+    const QString real = QFileInfo(path).canonicalFilePath();
+    const QByteArray folder = QFile::encodeName(QFileInfo(real.isEmpty() ? path : real).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 // Fills the entry fields of `line` from `examined` (the whole line, or what
 // follows a comment marker). Returns false when it is no entry.
 bool readEntry(IniFile::Line &line, const QString &examined, bool commented)
@@ -217,7 +233,7 @@ void IniFile::parse(const QByteArray &bytes)
     }
 }
 
-bool IniFile::load(const QString &path, QString *error, LoadFailure *failure)
+bool IniFile::read(const QString &path, QByteArray *bytes, QString *error, LoadFailure *failure)
 {
     QString why;
     LoadFailure kind = LoadFailure::System;
@@ -229,10 +245,10 @@ bool IniFile::load(const QString &path, QString *error, LoadFailure *failure)
         if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
             // One more byte than allowed, so a file that grew since it was
             // looked at is still caught.
-            const QByteArray bytes = file.read(MaxFileSize + 1);
+            QByteArray got = file.read(MaxFileSize + 1);
             // A read that fails half way would otherwise pass for a shorter file.
-            if (file.error() == QFileDevice::NoError && bytes.size() <= MaxFileSize) {
-                parse(bytes);
+            if (file.error() == QFileDevice::NoError && got.size() <= MaxFileSize) {
+                *bytes = std::move(got);
                 return true;
             }
             const bool tooLarge = file.error() == QFileDevice::NoError;
@@ -250,6 +266,15 @@ bool IniFile::load(const QString &path, QString *error, LoadFailure *failure)
     return false;
 }
 
+bool IniFile::load(const QString &path, QString *error, LoadFailure *failure)
+{
+    QByteArray bytes;
+    if (!read(path, &bytes, error, failure))
+        return false;
+    parse(bytes);
+    return true;
+}
+
 bool IniFile::save(const QString &path, QString *error) const
 {
     QSaveFile file(path);
@@ -260,8 +285,10 @@ bool IniFile::save(const QString &path, QString *error) const
         const QByteArray bytes = render();
         // On any failure the temporary file is dropped with `file`, and the
         // file on disk is never replaced.
-        if (file.write(bytes) == bytes.size() && file.commit())
+        if (file.write(bytes) == bytes.size() && file.commit()) {
+            syncFolderOf(path);
             return true;
+        }
     }
     if (error)
         *error = QStringLiteral("%1: %2").arg(path, file.errorString());

@@ -43,6 +43,10 @@ public:
     // which the window shows in its own language.
     enum class LoadFailure { None, System, NotRegular, TooLarge };
     bool load(const QString &path, QString *error, LoadFailure *failure = nullptr);
+    // The file's bytes as load reads them, with the same failures.
+    static bool read(const QString &path, QByteArray *bytes, QString *error, LoadFailure *failure = nullptr);
+    // Writes atomically, then syncs the folder so that the rename survives a
+    // power cut.
     bool save(const QString &path, QString *error) const;
     QByteArray render() const;
     void rebuild(Line &line) const;

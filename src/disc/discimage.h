@@ -161,6 +161,17 @@ public:
     // ../sys/boot.bin), or a null string when there is none of this game.
     static QString extractedGameId(const QString &filesDir);
 
+    // Whether an extraction's files folder holds every file its own
+    // ../sys/fst.bin lists, each at least as long as the table says.
+    struct FolderCheck
+    {
+        bool checked = false; // a table was there to check against
+        int listed = 0;       // files the table lists
+        int missing = 0;      // of those, missing or shorter than listed
+        QByteArray example;   // the first of them, "files/" and its path (raw bytes)
+    };
+    static FolderCheck checkExtracted(const QString &filesDir);
+
     // Copies the disc's system areas to sys/ and its files to files/ inside the
     // new folder targetDir, which must not exist. Everything is written into a
     // hidden sibling working folder that takes the target's name only once

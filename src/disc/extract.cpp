@@ -578,6 +578,13 @@ DiscImage::ExtractResult DiscImage::extract(const QString &image, const QString 
                 .arg(QDir::toNativeSeparators(image));
         result = Failed;
     }
+    // The target takes its name only once its files are on the disk: a power
+    // cut must not leave a folder of the right names and empty files.
+    if (result == Done && qEnvironmentVariableIsEmpty("PELLMELL_EXTRACT_NO_FLUSH") && !folder.flush()) {
+        state.error = Message(QT_TR_NOOP("The extracted files could not be written to the disk: %1"))
+                          .arg(errnoText(errno));
+        result = Failed;
+    }
     // Qt renames without replacing, so a folder that appeared at the target
     // during the copy, even an empty one, makes this fail instead of vanishing.
     if (result == Done && !folder.moveTo(target)) {

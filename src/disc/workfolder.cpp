@@ -1,6 +1,7 @@
 #include "disc/workfolder.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -136,6 +137,19 @@ bool WorkFolder::stillAt(const QString &path) const
         && st.st_dev == m_dev && st.st_ino == m_ino;
 }
 
+bool WorkFolder::flush()
+{
+    if (m_fd < 0) {
+        errno = EBADF;
+        return false;
+    }
+    int rc;
+    do
+        rc = syncfs(m_fd);
+    while (rc != 0 && errno == EINTR);
+    return rc == 0;
+}
+
 bool WorkFolder::moveTo(const QString &target)
 {
     if (!stillAt(m_path))
@@ -144,6 +158,14 @@ bool WorkFolder::moveTo(const QString &target)
         return false;
     m_path = target;
     m_native = QFile::encodeName(target);
+    // Without this a power cut can still undo the rename. Its failure is not
+    // one of the copy's: the files are complete and already on the disk.
+    const QByteArray parent = QFile::encodeName(QFileInfo(target).absolutePath());
+    const int dirFd = open(parent.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        fsync(dirFd);
+        close(dirFd);
+    }
     return stillAt(target);
 }
 

@@ -34,7 +34,13 @@ public:
     // Whether the name still leads to the folder this run holds.
     bool stillAt(const QString &path) const;
 
-    // Renames the held folder to target without replacing anything there.
+    // Puts everything written inside the folder on the disk (the whole file
+    // system's pending writes, which is one call instead of one per file).
+    // False with errno set when the disk reported a failure.
+    bool flush();
+
+    // Renames the held folder to target without replacing anything there,
+    // then makes the new name durable in the folder around it.
     bool moveTo(const QString &target);
 
     enum Removal { Removed, Replaced, Stuck };

@@ -6,10 +6,13 @@
  *                    descriptors opened from them, or relative to such a
  *                    descriptor, count
  *   PM_FAULT_LOG     file that gets one line "N family call" per counted call
- *   PM_FAULT_ONLY    count only this family (open, read, write, copy, sync,
+ *   PM_FAULT_ONLY    count only this family (open, read, write, copy, sync
+ *                    (fsync, fdatasync, syncfs),
  *                    rename, mkdir, unlink, close, flock)
  *   PM_FAULT_FAIL    the counted call N (from 1) fails instead of running...
  *   PM_FAULT_ERRNO   ...with this errno (a number)
+ *   PM_FAULT_WHERE   when set, each log line ends in " PATH": what the call
+ *                    works on (a descriptor's file, a rename's destination)
  *   PM_FAULT_RENAME_FROM, PM_FAULT_RENAME_TO
  *                    before counted call PM_FAULT_FAIL runs (it then does not
  *                    fail), rename FROM onto TO, as another process would
@@ -41,6 +44,7 @@ static int failErrno = EIO;
 static const char *renameFrom;
 static const char *renameTo;
 static int logFd = -1;
+static int logWhere;
 static long counter;
 static unsigned char ours[MAX_FD];
 static int ready;
@@ -72,6 +76,7 @@ __attribute__((constructor)) static void setUp(void)
         failErrno = atoi(code);
     renameFrom = getenv("PM_FAULT_RENAME_FROM");
     renameTo = getenv("PM_FAULT_RENAME_TO");
+    logWhere = getenv("PM_FAULT_WHERE") != NULL;
     if (log && *log)
         logFd = real_open(log, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     ready = 1;
@@ -108,16 +113,52 @@ static int pathIsOurs(int dirFd, const char *path)
     return getcwd(cwd, sizeof cwd) && inside(cwd);
 }
 
-/* Counts a call of ours; returns 1 when this one is to fail (errno set). */
-static int counted(const char *family, const char *call)
+/* The file a descriptor is open on, for the log. */
+static void fdPath(int fd, char *out, size_t size)
+{
+    char link[64];
+    snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t n = readlink(link, out, size - 1);
+    out[n > 0 ? n : 0] = '\0';
+}
+
+/* A path relative to dirFd, made absolute for the log. */
+static void atPath(int dirFd, const char *path, char *out, size_t size)
+{
+    if (path[0] == '/') {
+        snprintf(out, size, "%s", path);
+        return;
+    }
+    char base[PATH_MAX];
+    if (dirFd == AT_FDCWD) {
+        if (!getcwd(base, sizeof base))
+            base[0] = '\0';
+    } else {
+        fdPath(dirFd, base, sizeof base);
+    }
+    const size_t b = strlen(base), p = strlen(path);
+    if (b + 1 + p >= size) {
+        out[0] = '\0';
+        return;
+    }
+    memcpy(out, base, b);
+    out[b] = '/';
+    memcpy(out + b + 1, path, p + 1);
+}
+
+/* Counts a call of ours; returns 1 when this one is to fail (errno set).
+   where, when not null, is logged with it under PM_FAULT_WHERE. */
+static int countedAt(const char *family, const char *call, const char *where)
 {
     if (only && strcmp(only, family) != 0)
         return 0;
     const int saved = errno;
     const long n = __atomic_add_fetch(&counter, 1, __ATOMIC_SEQ_CST);
     if (logFd >= 0) {
-        char line[96];
-        const int len = snprintf(line, sizeof line, "%ld %s %s\n", n, family, call);
+        char line[96 + PATH_MAX];
+        const int len = logWhere && where
+            ? snprintf(line, sizeof line, "%ld %s %s %s\n", n, family, call, where)
+            : snprintf(line, sizeof line, "%ld %s %s\n", n, family, call);
         if (len > 0 && write(logFd, line, (size_t)len) < 0) {
         }
     }
@@ -131,6 +172,27 @@ static int counted(const char *family, const char *call)
     }
     errno = failErrno;
     return 1;
+}
+
+static int counted(const char *family, const char *call)
+{
+    return countedAt(family, call, NULL);
+}
+
+static int countedFd(const char *family, const char *call, int fd)
+{
+    char where[PATH_MAX];
+    if (logWhere)
+        fdPath(fd, where, sizeof where);
+    return countedAt(family, call, logWhere ? where : NULL);
+}
+
+static int countedRename(const char *call, int toDir, const char *to)
+{
+    char where[PATH_MAX];
+    if (logWhere)
+        atPath(toDir, to, where, sizeof where);
+    return countedAt("rename", call, logWhere ? where : NULL);
 }
 
 #define NEXT(type, name, args) \
@@ -272,7 +334,7 @@ ssize_t copy_file_range(int in, off_t *inAt, int out, off_t *outAt, size_t n, un
 int fsync(int fd)
 {
     NEXT(int, "fsync", (int))
-    if (fdIsOurs(fd) && counted("sync", "fsync"))
+    if (fdIsOurs(fd) && countedFd("sync", "fsync", fd))
         return -1;
     return real(fd);
 }
@@ -280,14 +342,22 @@ int fsync(int fd)
 int fdatasync(int fd)
 {
     NEXT(int, "fdatasync", (int))
-    if (fdIsOurs(fd) && counted("sync", "fdatasync"))
+    if (fdIsOurs(fd) && countedFd("sync", "fdatasync", fd))
+        return -1;
+    return real(fd);
+}
+
+int syncfs(int fd)
+{
+    NEXT(int, "syncfs", (int))
+    if (fdIsOurs(fd) && countedFd("sync", "syncfs", fd))
         return -1;
     return real(fd);
 }
 
 int rename(const char *from, const char *to)
 {
-    if ((pathIsOurs(AT_FDCWD, from) || pathIsOurs(AT_FDCWD, to)) && counted("rename", "rename"))
+    if ((pathIsOurs(AT_FDCWD, from) || pathIsOurs(AT_FDCWD, to)) && countedRename("rename", AT_FDCWD, to))
         return -1;
     return real_rename(from, to);
 }
@@ -295,7 +365,7 @@ int rename(const char *from, const char *to)
 int renameat(int fromDir, const char *from, int toDir, const char *to)
 {
     NEXT(int, "renameat", (int, const char *, int, const char *))
-    if ((pathIsOurs(fromDir, from) || pathIsOurs(toDir, to)) && counted("rename", "renameat"))
+    if ((pathIsOurs(fromDir, from) || pathIsOurs(toDir, to)) && countedRename("renameat", toDir, to))
         return -1;
     return real(fromDir, from, toDir, to);
 }
@@ -303,7 +373,7 @@ int renameat(int fromDir, const char *from, int toDir, const char *to)
 int renameat2(int fromDir, const char *from, int toDir, const char *to, unsigned flags)
 {
     NEXT(int, "renameat2", (int, const char *, int, const char *, unsigned))
-    if ((pathIsOurs(fromDir, from) || pathIsOurs(toDir, to)) && counted("rename", "renameat2"))
+    if ((pathIsOurs(fromDir, from) || pathIsOurs(toDir, to)) && countedRename("renameat2", toDir, to))
         return -1;
     return real(fromDir, from, toDir, to, flags);
 }
@@ -311,7 +381,7 @@ int renameat2(int fromDir, const char *from, int toDir, const char *to, unsigned
 int linkat(int fromDir, const char *from, int toDir, const char *to, int flags)
 {
     NEXT(int, "linkat", (int, const char *, int, const char *, int))
-    if ((pathIsOurs(fromDir, from) || pathIsOurs(toDir, to)) && counted("rename", "linkat"))
+    if ((pathIsOurs(fromDir, from) || pathIsOurs(toDir, to)) && countedRename("linkat", toDir, to))
         return -1;
     return real(fromDir, from, toDir, to, flags);
 }

@@ -111,6 +111,8 @@ private slots:
     void initTestCase();
     void everyCallFails_data();
     void everyCallFails();
+    void flushedBeforeTheName_data();
+    void flushedBeforeTheName();
 
 private:
     // One fixture folder per operation; its fixed files (the images) stay,
@@ -289,6 +291,70 @@ void TestFaultInject::everyCallFails()
         checkSelftest(op, r);
     else
         checkExtract(op, r);
+}
+
+void TestFaultInject::flushedBeforeTheName_data()
+{
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<QString>("name");
+    // What takes the name, and what must be on the disk before it does.
+    QTest::addColumn<QString>("written");
+    QTest::newRow("extract plain") << "extract-plain" << "out" << ".out.extracting";
+    QTest::newRow("extract CISO") << "extract-ciso" << "out" << ".out.extracting";
+    QTest::newRow("extract GCZ") << "extract-gcz" << "out" << ".out.extracting";
+    // The window's file is written unnamed, or under a temporary name.
+    QTest::newRow("save") << "save" << "pellmell.ini" << "";
+}
+
+// A power cut must find either the old state or the whole new one: the data
+// is synced before the rename gives it its name, and the folder holding the
+// name after it.
+void TestFaultInject::flushedBeforeTheName()
+{
+    QFETCH(QString, op);
+    QFETCH(QString, name);
+    QFETCH(QString, written);
+    reset(op);
+    const QString log = m_root.filePath(op + ".order");
+    QFile::remove(log);
+    const Result r = run(op, { "PM_FAULT_LOG=" + log, "PM_FAULT_WHERE=1" });
+    QVERIFY2(r.code == 0, qPrintable(r.output));
+
+    const QString dir = QDir(folder(op)).canonicalPath();
+    QFile calls(log);
+    QVERIFY(calls.open(QIODevice::ReadOnly));
+    // "N family call path", the sync and rename calls only, in order.
+    QStringList order;
+    for (const QByteArray &line : calls.readAll().split('\n')) {
+        const QString text = QString::fromLocal8Bit(line);
+        const QString family = text.section(' ', 1, 1);
+        if (family == QLatin1String("sync") || family == QLatin1String("rename"))
+            order << text.section(' ', 2);
+    }
+    const QString into = dir + '/' + name;
+    qsizetype renamed = -1;
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        if (order.at(i).section(' ', 1) == into)
+            renamed = i;
+    }
+    QVERIFY2(renamed >= 0, qPrintable(order.join('\n')));
+
+    bool dataSynced = false;
+    for (qsizetype i = 0; i < renamed; ++i) {
+        const QString call = order.at(i).section(' ', 0, 0);
+        const QString path = order.at(i).section(' ', 1);
+        if (call != QLatin1String("rename") && call != QLatin1String("renameat2")
+            && path.startsWith(dir + '/' + written))
+            dataSynced = true;
+    }
+    QVERIFY2(dataSynced, qPrintable("nothing synced before the rename:\n" + order.join('\n')));
+
+    bool folderSynced = false;
+    for (qsizetype i = renamed + 1; i < order.size(); ++i) {
+        if (order.at(i) == QLatin1String("fsync ") + dir)
+            folderSynced = true;
+    }
+    QVERIFY2(folderSynced, qPrintable("the folder was not synced after the rename:\n" + order.join('\n')));
 }
 
 void TestFaultInject::checkSave(const QString &op, const Result &r)

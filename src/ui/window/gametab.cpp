@@ -295,9 +295,20 @@ void MainWindow::updateDataState()
     const QDir dir(path);
     if (info.isDir() && (dir.exists(QStringLiteral("common.ini")) || dir.exists(QStringLiteral("COMMON.INI")))) {
         const QString id = DiscImage::extractedGameId(path);
+        updateLanguageState(id);
+        // A cut copy, a crash before the files reached the disk, a file
+        // deleted by hand: the names may all be there and still not the game.
+        const DiscImage::FolderCheck check = DiscImage::checkExtracted(path);
+        if (check.missing > 0) {
+            setBad(dataStatus,
+                   tr("✗ That folder is incomplete: %n of its files are missing or shorter than the disc's, for "
+                      "example %1. Extract it again.",
+                      nullptr, check.missing)
+                       .arg(DiscImage::oneLine(QString::fromLatin1(check.example))));
+            return;
+        }
         setGood(dataStatus, id.isEmpty() ? tr("✓ This is the right folder.")
                                          : tr("✓ %1, from an extracted disc.").arg(releaseName(id)));
-        updateLanguageState(id);
         return;
     }
 
@@ -432,8 +443,9 @@ void MainWindow::onPlay()
 
     QString error;
     if (!saveTo(iniPath, &error)) {
-        PageTools::plainMessage(this, QMessageBox::Critical, tr("Play"),
-                                tr("Could not save the settings first: %1").arg(error));
+        if (lastSave != SaveKind::Cancelled)
+            PageTools::plainMessage(this, QMessageBox::Critical, tr("Play"),
+                                    tr("Could not save the settings first: %1").arg(error));
         return;
     }
     setDirty(false);

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -31,6 +32,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -190,6 +192,27 @@ MainWindow::MainWindow(QWidget *parent)
     connect(save, &QShortcut::activated, this, &MainWindow::saveFromKeyboard);
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &MainWindow::helpForFocus);
+    // Ctrl+Q and Ctrl+W whatever the platform's own keys for these are.
+    QList<QKeySequence> closeKeys{ QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_W) };
+    for (const QKeySequence::StandardKey key : { QKeySequence::Quit, QKeySequence::Close }) {
+        for (const QKeySequence &keys : QKeySequence::keyBindings(key)) {
+            if (!closeKeys.contains(keys))
+                closeKeys << keys;
+        }
+    }
+    auto *closing = new QShortcut(this);
+    closing->setKeys(closeKeys);
+    connect(closing, &QShortcut::activated, this, &QWidget::close);
+
+    // Editors save in steps (a temporary file, a rename), so the file is
+    // looked at once they are done.
+    watcher = new QFileSystemWatcher(this);
+    diskCheck = new QTimer(this);
+    diskCheck->setSingleShot(true);
+    diskCheck->setInterval(200);
+    connect(diskCheck, &QTimer::timeout, this, &MainWindow::checkDisk);
+    connect(watcher, &QFileSystemWatcher::fileChanged, diskCheck, qOverload<>(&QTimer::start));
+    connect(watcher, &QFileSystemWatcher::directoryChanged, diskCheck, qOverload<>(&QTimer::start));
 
     adjustSize();
     resize(std::max(width(), 620), height());
@@ -327,19 +350,24 @@ void MainWindow::openFile(const QString &path)
 {
     iniPath = path;
     ini.clear();
+    watchFile();
 
     const QString shown = QDir::toNativeSeparators(path);
     loadFailed = false;
     if (QFileInfo::exists(path)) {
         QString error;
         IniFile::LoadFailure failure = IniFile::LoadFailure::None;
+        QByteArray bytes;
         // What could not be read is kept: the first save moves it aside.
-        loadFailed = !ini.load(path, &error, &failure);
+        loadFailed = !IniFile::read(path, &bytes, &error, &failure);
         if (loadFailed)
             PageTools::plainMessage(this, QMessageBox::Warning, tr("Pellmell Derby Settings"),
                                     loadFailureText(path, error, failure));
+        else
+            ini.parse(bytes);
         loadIntoUi();
         setDirty(false);
+        rememberDisk(true, bytes);
         showPath(shown);
         return;
     }
@@ -350,6 +378,7 @@ void MainWindow::openFile(const QString &path)
     const bool seeded = !example.isEmpty() && ini.load(example, nullptr);
     loadIntoUi();
     setDirty(false);
+    rememberDisk(false, QByteArray());
     if (seeded)
         showPath(tr("%1 (new, from %2 when you save)").arg(shown, QFileInfo(example).fileName()));
     else
@@ -386,11 +415,40 @@ bool MainWindow::saveTo(const QString &path, QString *error)
 {
     collectFromUi();
     keptAs.clear();
+    const bool own = path == iniPath;
+    if (own)
+        lastSave = SaveKind::Written;
+
+    // Another program may have written the file since the window read it:
+    // the window's edits then go onto what it holds now, so nothing it wrote
+    // is lost. What cannot be read now is moved aside, as at loading.
+    bool moveFirst = loadFailed;
+    const QFileInfo target(path);
+    if (own && !loadFailed) {
+        QByteArray now;
+        const bool exists = target.exists() && !target.isDir();
+        if (exists && !IniFile::read(path, &now, nullptr)) {
+            moveFirst = true;
+        } else if (exists && (!onDisk || now != diskBytes)) {
+            IniFile theirs;
+            theirs.parse(now);
+            if (!mergeInto(theirs)) {
+                lastSave = SaveKind::Cancelled;
+                if (error)
+                    error->clear();
+                return false;
+            }
+            ini = std::move(theirs);
+            lastSave = SaveKind::Merged;
+        } else if (!exists && onDisk) {
+            lastSave = SaveKind::Recreated;
+        }
+    }
+
     // The window never saw what the file holds, so writing its values over it
     // would lose all of it: it is moved aside first.
     // A folder in its place is left alone: saving onto it fails as it would.
-    const QFileInfo target(path);
-    if (loadFailed && path == iniPath && (target.exists() || target.isSymLink()) && !target.isDir()) {
+    if (moveFirst && own && (target.exists() || target.isSymLink()) && !target.isDir()) {
         keptAs = moveAside(path, error);
         if (keptAs.isEmpty())
             return false;
@@ -402,25 +460,216 @@ bool MainWindow::saveTo(const QString &path, QString *error)
             keptAs.clear();
         return false;
     }
-    if (path == iniPath)
+    if (own) {
         loadFailed = false;
+        // The controls show what was saved, the other program's values too.
+        if (lastSave == SaveKind::Merged)
+            loadIntoUi();
+        rememberDisk(true, ini.render());
+        watchFile();
+    }
+    return true;
+}
+
+bool MainWindow::saveNow()
+{
+    QString error;
+    if (!saveTo(iniPath, &error)) {
+        if (lastSave != SaveKind::Cancelled)
+            PageTools::plainMessage(this, QMessageBox::Critical, tr("Pellmell Derby Settings"),
+                                    tr("Could not save: %1").arg(error));
+        return false;
+    }
+    setDirty(false);
+    const QString shown = QDir::toNativeSeparators(iniPath);
+    if (!keptAs.isEmpty())
+        showPath(tr("Saved to %1; the file that could not be read was kept as %2")
+                     .arg(shown, QDir::toNativeSeparators(keptAs)));
+    else if (lastSave == SaveKind::Merged)
+        showPath(tr("Saved to %1, together with the changes another program had made to it").arg(shown));
+    else if (lastSave == SaveKind::Recreated)
+        showPath(tr("Saved to %1, which had been deleted since it was read: it was written again in full").arg(shown));
+    else
+        showPath(tr("Saved to %1").arg(shown));
+    refreshAdvancedTable();
     return true;
 }
 
 void MainWindow::onSave()
 {
-    QString error;
-    if (!saveTo(iniPath, &error)) {
-        PageTools::plainMessage(this, QMessageBox::Critical, tr("Pellmell Derby Settings"), tr("Could not save: %1").arg(error));
+    saveNow();
+}
+
+namespace {
+
+// One key of a document as the port reads it: its first live value, and
+// whether any line names it at all.
+struct KeyState
+{
+    QString live; // null when no line of it is live
+    bool named = false;
+
+    bool operator==(const KeyState &o) const
+    {
+        return live.isNull() == o.live.isNull() && live == o.live && named == o.named;
+    }
+    bool operator!=(const KeyState &o) const { return !(*this == o); }
+};
+
+// Every key's state in one pass, so a long file costs its length once.
+QHash<QString, KeyState> keyStates(const IniFile &doc)
+{
+    QHash<QString, KeyState> states;
+    for (const IniFile::Line &line : doc.lines) {
+        if (!line.isEntry)
+            continue;
+        KeyState &state = states[line.key];
+        state.named = true;
+        if (!line.commented && state.live.isNull())
+            state.live = line.value.isNull() ? QStringLiteral("") : line.value;
+    }
+    return states;
+}
+
+} // namespace
+
+bool MainWindow::mergeInto(IniFile &now)
+{
+    const QHash<QString, KeyState> mine = keyStates(ini);
+    const QHash<QString, KeyState> untouched = keyStates(untouchedIni);
+    const QHash<QString, KeyState> read = keyStates(diskIni);
+    const QHash<QString, KeyState> theirs = keyStates(now);
+
+    // The window's edits in the order of its document, and those the other
+    // program changed too, to another value.
+    QStringList edits;
+    QStringList clashes;
+    QSet<QString> seen;
+    auto consider = [&](const QString &key) {
+        if (seen.contains(key))
+            return;
+        seen.insert(key);
+        const KeyState m = mine.value(key);
+        if (m == untouched.value(key))
+            return;
+        edits << key;
+        const KeyState t = theirs.value(key);
+        if (t != read.value(key) && t != m)
+            clashes << key;
+    };
+    for (const IniFile::Line &line : std::as_const(ini.lines)) {
+        if (line.isEntry)
+            consider(line.key);
+    }
+    for (const IniFile::Line &line : std::as_const(untouchedIni.lines)) {
+        if (line.isEntry)
+            consider(line.key);
+    }
+
+    QSet<QString> keepTheirs;
+    if (!clashes.isEmpty()) {
+        QStringList names;
+        for (const QString &key : std::as_const(clashes))
+            names << key.toLower();
+        if (names.size() > 12)
+            names = names.mid(0, 12) << QStringLiteral("…");
+        QMessageBox box(QMessageBox::Question, tr("Pellmell Derby Settings"),
+                        tr("Another program changed %1 since this window read it, and it changed settings that "
+                           "were changed here too: %2.\n\nKeep the values of this window, or those in the file?")
+                            .arg(QFileInfo(iniPath).fileName(), names.join(QStringLiteral(", "))),
+                        QMessageBox::NoButton, this);
+        box.setTextFormat(Qt::PlainText);
+        QPushButton *keepMine = box.addButton(tr("Keep Mine"), QMessageBox::AcceptRole);
+        QPushButton *keepFile = box.addButton(tr("Keep the File's"), QMessageBox::AcceptRole);
+        QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+        box.setDefaultButton(keepMine);
+        box.setEscapeButton(cancel);
+        box.exec();
+        if (box.clickedButton() == keepFile)
+            keepTheirs = QSet<QString>(clashes.cbegin(), clashes.cend());
+        else if (box.clickedButton() != keepMine)
+            return false;
+    }
+
+    for (const QString &key : std::as_const(edits)) {
+        if (keepTheirs.contains(key))
+            continue;
+        const KeyState m = mine.value(key);
+        if (!m.live.isNull()) {
+            // Written as the window would have: its own spelling of the key,
+            // into its section when the file lacks the key.
+            const IniFile::Line &line = ini.lines.at(ini.findLive(key));
+            now.set(line.rawKey, m.live, line.section);
+        } else if (m.named) {
+            now.unset(key);
+        } else {
+            now.remove(key);
+        }
+    }
+    return true;
+}
+
+IniFile MainWindow::collected()
+{
+    IniFile kept = ini;
+    collectFromUi();
+    IniFile result = std::move(ini);
+    ini = std::move(kept);
+    return result;
+}
+
+void MainWindow::rememberDisk(bool exists, const QByteArray &bytes)
+{
+    onDisk = exists;
+    diskBytes = bytes;
+    diskIni = ini;
+    untouchedIni = collected();
+}
+
+void MainWindow::watchFile()
+{
+    if (!watcher)
+        return;
+    const QStringList old = watcher->files() + watcher->directories();
+    if (!old.isEmpty())
+        watcher->removePaths(old);
+    if (iniPath.isEmpty())
+        return;
+    // The folder too: an editor that saves by renaming a new file into place
+    // leaves the old one, and its watch, behind.
+    const QFileInfo file(iniPath);
+    watcher->addPath(file.absolutePath());
+    if (file.exists())
+        watcher->addPath(file.absoluteFilePath());
+}
+
+void MainWindow::checkDisk()
+{
+    if (iniPath.isEmpty() || loadFailed)
+        return;
+    const QFileInfo file(iniPath);
+    if (file.exists() && !watcher->files().contains(file.absoluteFilePath()))
+        watcher->addPath(file.absoluteFilePath());
+
+    const QString shown = QDir::toNativeSeparators(iniPath);
+    if (!file.exists()) {
+        if (onDisk)
+            showPath(tr("%1 was deleted by another program; Save writes it again").arg(shown));
         return;
     }
+    QByteArray now;
+    if (!IniFile::read(iniPath, &now, nullptr) || (onDisk && now == diskBytes))
+        return;
+    if (dirty) {
+        showPath(tr("%1 was changed by another program; Save keeps its changes along with yours").arg(shown));
+        return;
+    }
+    ini.clear();
+    ini.parse(now);
+    loadIntoUi();
     setDirty(false);
-    if (keptAs.isEmpty())
-        showPath(tr("Saved to %1").arg(QDir::toNativeSeparators(iniPath)));
-    else
-        showPath(tr("Saved to %1; the file that could not be read was kept as %2")
-                     .arg(QDir::toNativeSeparators(iniPath), QDir::toNativeSeparators(keptAs)));
-    refreshAdvancedTable();
+    rememberDisk(true, now);
+    showPath(tr("%1 was changed by another program and has been read again").arg(shown));
 }
 
 void MainWindow::onRevert()
@@ -454,6 +703,19 @@ void MainWindow::rememberGeometry()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (dirty) {
+        QMessageBox box(QMessageBox::Question, tr("Pellmell Derby Settings"),
+                        tr("Save changes to %1 before closing?").arg(QFileInfo(iniPath).fileName()),
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+        box.setTextFormat(Qt::PlainText);
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        const int answer = box.exec();
+        if (answer != QMessageBox::Discard && (answer != QMessageBox::Save || !saveNow())) {
+            event->ignore();
+            return;
+        }
+    }
     if (extractThread) {
         closingDuringExtract = true;
         cancelExtract = true;

@@ -15,11 +15,13 @@ class InfoButton;
 class KeyCaptureButton;
 class QCheckBox;
 class QComboBox;
+class QFileSystemWatcher;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class QThread;
+class QTimer;
 class SettingsPage;
 class SettingsTabs;
 struct Setting;
@@ -178,6 +180,29 @@ private:
     // read, so a save moves it aside first; where the last save put it.
     bool loadFailed = false;
     QString keptAs;
+
+    // The file as another program may change it (mainwindow.cpp). What the
+    // window last read or wrote at iniPath, and the document then: as read
+    // (diskIni) and as saving it untouched would write it (untouchedIni), so
+    // that the window's own edits are the difference from the latter.
+    bool onDisk = false;
+    QByteArray diskBytes;
+    IniFile diskIni;
+    IniFile untouchedIni;
+    QFileSystemWatcher *watcher = nullptr;
+    QTimer *diskCheck = nullptr;
+    // How the last save to iniPath went beyond writing the window's document.
+    enum class SaveKind { Written, Merged, Recreated, Cancelled };
+    SaveKind lastSave = SaveKind::Written;
+    void rememberDisk(bool exists, const QByteArray &bytes);
+    IniFile collected();
+    void watchFile();
+    void checkDisk();
+    // Applies the window's edits onto the file as it is now (in *now); false
+    // when the user cancelled the question about keys both changed.
+    bool mergeInto(IniFile &now);
+    // onSave's work: false, with the failure shown, when nothing was saved.
+    bool saveNow();
 
     IniFile ini;
     QString iniPath;
