@@ -127,7 +127,7 @@ Prüfe den Pfad und ob die Datei lesbar ist.</translation>
 RVZ and WIA store the disc re-encoded, zstd, LZMA and bzip2 blocks, with the layout rebuilt around the partitions; which is a much larger reader than the three formats here put together.
 Convert it to a plain .iso first. In Dolphin: right-click the game, Convert File Format..., and set Format to ISO.</source>
         <translation>Das ist ein .%1-Disc-Image, das dieser Port nicht lesen kann.
-RVZ und WIA speichern die Disc neu kodiert, in zstd-, LZMA- und bzip2-Blöcken, mit einem um die Partitionen herum neu aufgebauten Aufbau; das bräuchte einen viel größeren Leser als die drei Formate hier zusammen.
+RVZ und WIA speichern die Disc neu kodiert, in zstd-, LZMA- und bzip2-Blöcken, mit einer um die Partitionen herum neu angeordneten Struktur; das bräuchte einen viel größeren Leser als die drei Formate hier zusammen.
 Wandle es zuerst in ein einfaches .iso um. In Dolphin: Rechtsklick auf das Spiel, „Dateiformat konvertieren...“, und als Format ISO wählen.</translation>
     </message>
     <message>
@@ -272,7 +272,7 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
     <message>
         <location line="+21"/>
         <source>The hashes could not be computed.</source>
-        <translation>Die Prüfwerte ließen sich nicht berechnen.</translation>
+        <translation>Die Hashwerte ließen sich nicht berechnen.</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -282,17 +282,17 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
     <message>
         <location line="+18"/>
         <source>This image is NKit-processed: its padding is not the disc&apos;s, so these hashes cannot match a dump database&apos;s.</source>
-        <translation>Dieses Disc-Image wurde mit NKit bearbeitet: Seine Füllbytes sind nicht die der Disc, daher können diese Prüfwerte nicht mit denen einer Dump-Datenbank übereinstimmen.</translation>
+        <translation>Dieses Disc-Image wurde mit NKit bearbeitet: Seine Füllbytes sind nicht die der Disc, daher können diese Hashwerte nicht mit denen einer Dump-Datenbank übereinstimmen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This image is trimmed, shorter than a full disc, so these hashes cannot match a dump database&apos;s.</source>
-        <translation>Dieses Disc-Image ist gekürzt, also kürzer als eine vollständige Disc; daher können diese Prüfwerte nicht mit denen einer Dump-Datenbank übereinstimmen.</translation>
+        <translation>Dieses Disc-Image ist gekürzt, also kürzer als eine vollständige Disc; daher können diese Hashwerte nicht mit denen einer Dump-Datenbank übereinstimmen.</translation>
     </message>
     <message>
         <location filename="../../src/disc/extract.cpp" line="+286"/>
         <source>%1 was replaced by another file during the extraction. Nothing was kept; extract again.</source>
-        <translation>%1 wurde während des Entpackens durch eine andere Datei ersetzt. Es wurde nichts behalten; bitte erneut entpacken.</translation>
+        <translation>%1 wurde während des Extrahierens durch eine andere Datei ersetzt. Es wurde nichts behalten; extrahiere erneut.</translation>
     </message>
 </context>
 <context>
@@ -316,7 +316,7 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
 <context>
     <name>InfoButton</name>
     <message>
-        <location filename="../../src/ui/widgets/infobutton.cpp" line="+225"/>
+        <location filename="../../src/ui/widgets/infobutton.cpp" line="+290"/>
         <source>What this setting does</source>
         <translation>Was diese Einstellung bewirkt</translation>
     </message>
@@ -324,7 +324,7 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
 <context>
     <name>KeyCaptureButton</name>
     <message>
-        <location filename="../../src/ui/widgets/keycapturebutton.cpp" line="+86"/>
+        <location filename="../../src/ui/widgets/keycapturebutton.cpp" line="+94"/>
         <source>press a key…</source>
         <translation>Taste drücken…</translation>
     </message>
@@ -335,8 +335,8 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
     </message>
     <message>
         <location line="+96"/>
-        <source>No SDL scancode for that key. Try another.</source>
-        <translation>Für diese Taste gibt es keinen SDL-Scancode. Nimm eine andere.</translation>
+        <source>The game has no name for that key. Try another.</source>
+        <translation>Das Spiel kennt keinen Namen für diese Taste. Nimm eine andere.</translation>
     </message>
     <message>
         <location line="-82"/>
@@ -345,10 +345,49 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
     </message>
 </context>
 <context>
+    <name>KeyLayout</name>
+    <message>
+        <location filename="../../src/input/keylayout.cpp" line="+107"/>
+        <source>Left Shift</source>
+        <translation>Umschalt links</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Right Shift</source>
+        <translation>Umschalt rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left Ctrl</source>
+        <translation>Strg links</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Right Ctrl</source>
+        <translation>Strg rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left Alt</source>
+        <translation>Alt links</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Right Alt</source>
+        <translation>Alt rechts</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Keypad %1</source>
+        <comment>a key of the numeric keypad</comment>
+        <translation>Ziffernblock %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <location filename="../../src/app/infomodes.cpp" line="+44"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="+154"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="+155"/>
         <source>Display</source>
         <translation>Anzeige</translation>
     </message>
@@ -378,7 +417,7 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
         <translation>Spiel</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gametab.cpp" line="+429"/>
+        <location filename="../../src/ui/window/gametab.cpp" line="+460"/>
         <location line="+6"/>
         <location line="+11"/>
         <location filename="../../src/ui/window/mainwindow.cpp" line="+6"/>
@@ -387,12 +426,12 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
     </message>
     <message>
         <location filename="../../src/ui/window/mainwindow.cpp" line="+2"/>
-        <location line="+269"/>
+        <location line="+280"/>
         <source>Reset to Defaults</source>
         <translation>Standardwerte</translation>
     </message>
     <message>
-        <location line="-268"/>
+        <location line="-279"/>
         <source>Revert</source>
         <translation>Verwerfen</translation>
     </message>
@@ -427,17 +466,17 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
         <translation>%1 konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-88"/>
         <location filename="../../src/ui/window/mainwindow.cpp" line="-27"/>
-        <location line="+124"/>
-        <location line="+75"/>
+        <location line="+126"/>
+        <location line="+84"/>
         <location line="+75"/>
         <source>Pellmell Derby Settings</source>
         <translation>Pellmell Derby – Einstellungen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="+220"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="-165"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="+233"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-174"/>
         <source>%1 (from the file)</source>
         <translation>%1 (aus der Datei)</translation>
     </message>
@@ -447,7 +486,13 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
         <translation>Pellmell Derby – Einstellungen (ungespeicherte Änderungen)</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+57"/>
+        <source>%1: %2</source>
+        <comment>a file&apos;s name, then why it could not be read</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>not a regular file</source>
         <translation>keine normale Datei</translation>
     </message>
@@ -486,6 +531,12 @@ Anything under Advanced is left alone: those are not this window&apos;s to reset
 Einträge unter „Erweitert“ bleiben unverändert, denn für sie ist dieses Fenster nicht zuständig. Gespeichert wird erst, wenn du auf „Speichern“ klickst.</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Reset</source>
+        <comment>button: put every setting back to its default</comment>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
         <location filename="../../src/ui/window/advancedtable.cpp" line="+260"/>
         <source>Advanced</source>
         <translation>Erweitert</translation>
@@ -521,7 +572,7 @@ Einträge unter „Erweitert“ bleiben unverändert, denn für sie ist dieses F
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>new</source>
         <translation>neu</translation>
     </message>
@@ -541,7 +592,7 @@ Einträge unter „Erweitert“ bleiben unverändert, denn für sie ist dieses F
         <translation>aus (Vorschlag: %1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/displaytab.cpp" line="+106"/>
+        <location filename="../../src/ui/window/displaytab.cpp" line="+110"/>
         <source>Resolution and quality</source>
         <translation>Auflösung und Qualität</translation>
     </message>
@@ -557,12 +608,12 @@ Einträge unter „Erweitert“ bleiben unverändert, denn für sie ist dieses F
     </message>
     <message>
         <location line="+4"/>
-        <location line="+104"/>
+        <location line="+131"/>
         <source>Custom…</source>
         <translation>Benutzerdefiniert…</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-110"/>
         <source>Renders %1 rows.</source>
         <translation>Rendert %1 Bildzeilen.</translation>
     </message>
@@ -572,7 +623,7 @@ Einträge unter „Erweitert“ bleiben unverändert, denn für sie ist dieses F
         <translation>Die Höhe wird exakt eingehalten, die Breite ergibt sich aus dem Seitenverhältnis.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+68"/>
         <source>Frame pacing</source>
         <translation>Bildausgabe</translation>
     </message>
@@ -617,7 +668,7 @@ Einträge unter „Erweitert“ bleiben unverändert, denn für sie ist dieses F
         <translation>Mehrfach belegt: %1. Das Spiel verwendet nur die erste Belegung, die es liest; die anderen funktionieren nicht.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="-83"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="-93"/>
         <source>Buttons</source>
         <translation>Tasten</translation>
     </message>
@@ -627,37 +678,19 @@ Einträge unter „Erweitert“ bleiben unverändert, denn für sie ist dieses F
         <translation>Lege fest, welche Taste deines Controllers welche GameCube-Taste auslöst.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>The names are SDL&apos;s, and they are positions on SDL&apos;s idea of a
-controller rather than whatever your own controller prints on itself:
-`a` is the bottom face button on every pad, wherever its label sits.
-
-With a pad connected, the button beside a menu binds the next button
-you press on it. Run the game with the pad probe switched on to see the bindings that are actually
-in force, which is also the answer to &quot;what are my controls&quot;.</source>
-        <translation>Die Namen stammen von SDL und bezeichnen Positionen auf SDLs
-Modell-Controller, nicht die Aufdrucke deines eigenen Controllers:
-`a` ist auf jedem Controller die untere Aktionstaste, egal was draufsteht.
-
-Ist ein Controller angeschlossen, bindet die Schaltfläche neben einem
-Menü die nächste Taste, die du an ihm drückst. Starte das Spiel mit eingeschalteter Controller-Diagnose, um die
-Belegung zu sehen, die tatsächlich gilt. Das beantwortet auch die Frage
-„Wie ist meine Steuerung belegt?“.</translation>
-    </message>
-    <message>
-        <location line="+39"/>
-        <location filename="../../src/ui/window/keyboardpage.cpp" line="+65"/>
+        <location line="+44"/>
+        <location filename="../../src/ui/window/keyboardpage.cpp" line="+66"/>
         <source>%1, %2</source>
         <comment>controller group, then the button in it</comment>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+94"/>
         <source>Sticks and triggers</source>
         <translation>Sticks und Trigger</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+139"/>
         <source>Reset Controller</source>
         <translation>Controller zurücksetzen</translation>
     </message>
@@ -697,7 +730,12 @@ gespeichert, den dein Layout erzeugt.</translation>
         <translation>Klicke und drücke dann die Taste für %1.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+14"/>
+        <source>The key for %1.</source>
+        <translation>Die Taste für %1.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Reset Keyboard</source>
         <translation>Tastatur zurücksetzen</translation>
     </message>
@@ -716,17 +754,17 @@ gespeichert, den dein Layout erzeugt.</translation>
         <translation>Spieldateien werden extrahiert…</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+2"/>
+        <source>Extracting the game&apos;s files… %1 of %2 MiB</source>
+        <translation>Spieldateien werden extrahiert… %1 von %2 MiB</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="-41"/>
-        <source>Extracting the game&apos;s files… %1 of %2 MB</source>
-        <translation>Spieldateien werden extrahiert… %1 von %2 MB</translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location line="-27"/>
         <source>The game&apos;s files could not be extracted, and nothing was left behind.
 
 %1</source>
@@ -751,7 +789,7 @@ Das Spiel verwendet ab jetzt diesen Ordner, du kannst das Disc-Image also versch
         <location line="+69"/>
         <location line="+9"/>
         <source>Verify</source>
-        <translation>Prüfen</translation>
+        <translation>Disc prüfen</translation>
     </message>
     <message>
         <location line="-9"/>
@@ -760,8 +798,8 @@ Das Spiel verwendet ab jetzt diesen Ordner, du kannst das Disc-Image also versch
     </message>
     <message>
         <location line="+1"/>
-        <source>Reading the whole disc… %1 of %2 MB</source>
-        <translation>Die ganze Disc wird gelesen… %1 von %2 MB</translation>
+        <source>Reading the whole disc… %1 of %2 MiB</source>
+        <translation>Die ganze Disc wird gelesen… %1 von %2 MiB</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -802,12 +840,12 @@ Diesen Ordner verwenden?</translation>
 
 %1
 
-They take %2 MB. The image itself is not changed.</source>
+They take %2 MiB. The image itself is not changed.</source>
         <translation>Die Spieldateien aus dem Disc-Image in diesen Ordner kopieren?
 
 %1
 
-Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
+Sie belegen %2 MiB. Das Disc-Image selbst bleibt unverändert.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -825,7 +863,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
         <translation>Speicherort für die Spieldateien wählen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gametab.cpp" line="-215"/>
+        <location filename="../../src/ui/window/gametab.cpp" line="-239"/>
         <source>Pellmell Kickabout (Europe)</source>
         <translation>Pellmell Kickabout (Europa)</translation>
     </message>
@@ -890,7 +928,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
         <translation>Optional. Das Spiel läuft auch direkt vom Disc-Image; beim Extrahieren werden seine Dateien in einen Ordner kopiert, danach wird das Disc-Image nicht mehr gebraucht.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+36"/>
         <source>Options</source>
         <translation>Optionen</translation>
     </message>
@@ -910,7 +948,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
         <translation>Das Spiel verwendet %1 aus dem Spielordner.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+28"/>
         <source>✓ %1, from a disc image (%2).</source>
         <translation>✓ %1, aus einem Disc-Image (%2).</translation>
     </message>
@@ -1048,7 +1086,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
         <translation>%1 konnte nicht erstellt werden.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="-14"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-17"/>
         <source>Saved to %1; the file that could not be read was kept as %2</source>
         <translation>Gespeichert in %1; die Datei, die sich nicht lesen ließ, wurde als %2 aufbewahrt</translation>
     </message>
@@ -1064,7 +1102,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
     <message>
         <location filename="../../src/ui/widgets/bindingmenu.cpp" line="+39"/>
         <source>Clear</source>
-        <translation>Leeren</translation>
+        <translation>Belegung entfernen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1074,10 +1112,11 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
     <message>
         <location line="+52"/>
         <source>(unbound)</source>
+        <comment>a controller button bound to nothing</comment>
         <translation>(nicht belegt)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/advancedtable.cpp" line="-79"/>
+        <location filename="../../src/ui/window/advancedtable.cpp" line="-82"/>
         <source>No other settings in this file.</source>
         <translation>Keine weiteren Einstellungen in dieser Datei.</translation>
     </message>
@@ -1115,12 +1154,40 @@ eine Zeile mit einem solchen Schlüssel wird beim Speichern übergangen: Der Wer
 des Elements gilt.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="-202"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="-362"/>
+        <source>%1%</source>
+        <comment>a percentage; some languages put a space before the sign</comment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>The names are SDL&apos;s, and they are positions on SDL&apos;s idea of a
+controller rather than whatever your own controller prints on itself:
+`a` is the bottom face button on every pad, wherever its label sits.
+
+With a pad connected, the button beside a menu binds the next button
+you press on it, and each row lights up while the button it names is
+held.</source>
+        <translation>Die Namen stammen von SDL und bezeichnen Positionen auf SDLs
+Modell-Controller, nicht die Aufdrucke deines eigenen Controllers:
+`a` ist auf jedem Controller die untere Aktionstaste, egal was draufsteht.
+
+Ist ein Controller angeschlossen, belegt die Schaltfläche neben einem
+Menü die nächste Taste, die du an ihm drückst, und jede Zeile leuchtet,
+solange die Taste gedrückt ist, die sie nennt.</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source>Detect by pressing: %1</source>
         <translation>Durch Drücken erkennen: %1</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+13"/>
+        <source>The controller button for %1.</source>
+        <translation>Die Controller-Taste für %1.</translation>
+    </message>
+    <message>
+        <location line="+98"/>
         <source>L</source>
         <comment>left trigger</comment>
         <translation>L</translation>
@@ -1147,9 +1214,9 @@ des Elements gilt.</translation>
         <translation>Vibration testen</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+47"/>
         <source>No controller connected: choose from the menus, or connect one to bind by pressing.</source>
-        <translation>Kein Controller verbunden: Wähle in den Menüs aus oder schließe einen an, um per Tastendruck zuzuweisen.</translation>
+        <translation>Kein Controller verbunden: Wähle in den Menüs aus oder schließe einen an, um die Tasten per Druck zu belegen.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1162,7 +1229,7 @@ des Elements gilt.</translation>
     <message>
         <location filename="../../src/ui/widgets/padwidgets.cpp" line="+137"/>
         <source>Click, then press a button or pull a trigger on your controller. Escape cancels.</source>
-        <translation>Klicke, dann drücke eine Taste oder einen Trigger an deinem Controller. Escape bricht ab.</translation>
+        <translation>Klicke und drücke dann eine Taste oder einen Trigger an deinem Controller. Esc bricht ab.</translation>
     </message>
     <message>
         <location line="+56"/>
@@ -1697,7 +1764,13 @@ des Elements gilt.</translation>
         <translation>Rechts</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="+15"/>
+        <source>%1 %2</source>
+        <comment>a stick or the d-pad, then a direction in it</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="-300"/>
         <source>Off</source>
         <comment>fullscreen setting</comment>
         <translation>Aus</translation>
