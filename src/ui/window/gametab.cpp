@@ -181,8 +181,8 @@ protected:
     {
         // Beside the buttons the note needs room for a few words a line.
         const int room = width() - buttons->sizeHint().width() - layout->spacing();
-        const auto direction = room >= note->fontMetrics().averageCharWidth() * 28 ? QBoxLayout::LeftToRight
-                                                                                   : QBoxLayout::TopToBottom;
+        const int wanted = std::max(note->minimumSizeHint().width(), note->fontMetrics().averageCharWidth() * 28);
+        const auto direction = room >= wanted ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
         if (layout->direction() != direction)
             layout->setDirection(direction);
         QWidget::resizeEvent(event);
@@ -240,6 +240,9 @@ QWidget *MainWindow::buildGameTab()
     dataStatus = SettingsPage::note(QString());
     dataStatus->setObjectName(QStringLiteral("dataStatus"));
     dataStatus->setTextFormat(Qt::PlainText);
+    // A long ✗ message may be given more height than it needs: it starts
+    // right under the field all the same, as a one-line ✓ does.
+    dataStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     page->addFieldNote(dataStatus);
 
     extractButton = new QPushButton(tr("Extract Files…"));
