@@ -167,6 +167,10 @@ public:
         rowLayout->addStretch(1);
         this->buttons = row;
         layout->addWidget(row, 0, Qt::AlignTop);
+        // A note's width is what is left: it wraps, and never squeezes the buttons.
+        QSizePolicy policy = note->sizePolicy();
+        policy.setHorizontalPolicy(QSizePolicy::Preferred);
+        note->setSizePolicy(policy);
         layout->addWidget(note, 1);
     }
 
