@@ -29,9 +29,14 @@ if [ ${#missing[@]} -gt 0 ]; then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   echo "setup: installing ${missing[*]}"
+  # Another apt (unattended upgrades, often just after boot) may hold the
+  # package lock: wait for it rather than fail at once.
+  wait_minutes="${PM_APT_LOCK_MINUTES:-10}"
+  lock=(-o "DPkg::Lock::Timeout=$((wait_minutes * 60))")
+  echo "setup: if another package manager is at work, this waits up to $wait_minutes minutes for it to finish"
   export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  $sudo apt-get "${lock[@]}" update -qq
+  $sudo apt-get "${lock[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
 build="${BUILD_DIR:-$top/build}"

@@ -87,6 +87,16 @@ QMenu *openMenu()
     return menu && menu->objectName() == QLatin1String("bindingMenu") && menu->isVisible() ? menu : nullptr;
 }
 
+// The menu a right click on the control opens, or null when none opens.
+QMenu *rightClickMenu(MainWindow &w, QWidget *c)
+{
+    bringForward(w, c);
+    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(2, 2), c->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(c, &e);
+    QMenu *menu = nullptr;
+    return QTest::qWaitFor([&menu] { return (menu = openMenu()) != nullptr; }) ? menu : nullptr;
+}
+
 QAction *actionNamed(QMenu *menu, const QString &text)
 {
     const auto actions = menu->actions();
@@ -136,6 +146,8 @@ private slots:
     void contextMenu_data();
     void contextMenu();
     void clearingEndsAConflict();
+    void conflictRedStaysOnTheButton();
+    void conflictMarksGreyWithTheirRows();
     void switchGreysItsRows_data();
     void switchGreysItsRows();
     void labelColumnsShareOneWidth_data();
@@ -272,20 +284,63 @@ void TestBindingMenu::clearingEndsAConflict()
     auto *a = qobject_cast<KeyCaptureButton *>(control(*w, QStringLiteral("key_a")));
     auto *b = qobject_cast<KeyCaptureButton *>(control(*w, QStringLiteral("key_b")));
     QVERIFY(a && b);
-    QVERIFY(!a->styleSheet().isEmpty());
-    QVERIFY(!b->styleSheet().isEmpty());
+    QCOMPARE(keyLook(a), QStringLiteral("red bold"));
+    QCOMPARE(keyLook(b), QStringLiteral("red bold"));
 
-    bringForward(*w, b);
-    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(2, 2), b->mapToGlobal(QPoint(2, 2)));
-    QApplication::sendEvent(b, &e);
-    QMenu *menu = nullptr;
-    QTRY_VERIFY((menu = openMenu()));
+    QMenu *menu = rightClickMenu(*w, b);
+    QVERIFY(menu);
     actionNamed(menu, kClear)->trigger();
 
     QCOMPARE(b->binding(), QString());
-    QCOMPARE(a->styleSheet(), QString());
-    QCOMPARE(b->styleSheet(), QString());
+    QCOMPARE(keyLook(a), QString());
+    QCOMPARE(keyLook(b), QString());
     QCOMPARE(w->valueByKey(QStringLiteral("key_a")), QStringLiteral("Z"));
+}
+
+void TestBindingMenu::conflictRedStaysOnTheButton()
+{
+    // key_b holds its default, so its Reset to Default is greyed.
+    auto w = window("[input]\nkey_a = Z\n");
+    auto *b = qobject_cast<KeyCaptureButton *>(control(*w, QStringLiteral("key_b")));
+    QVERIFY(b);
+    QCOMPARE(keyLook(b), QStringLiteral("red bold"));
+
+    QMenu *menu = rightClickMenu(*w, b);
+    QVERIFY(menu);
+    QVERIFY(!actionNamed(menu, kReset)->isEnabled());
+    const QColor red(0xd6, 0x45, 0x45);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Disabled}) {
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            QVERIFY(menu->palette().color(group, role) != red);
+    }
+    QVERIFY(!menu->font().bold());
+    // The greyed item is drawn in the disabled colour, which differs from the enabled one.
+    QVERIFY(menu->palette().color(QPalette::Disabled, QPalette::Text)
+            != menu->palette().color(QPalette::Active, QPalette::Text));
+}
+
+void TestBindingMenu::conflictMarksGreyWithTheirRows()
+{
+    auto w = window("[input]\nkey_a = Z\n");
+    auto *b = qobject_cast<KeyCaptureButton *>(control(*w, QStringLiteral("key_b")));
+    auto *line = w->findChild<QLabel *>(QStringLiteral("keyConflicts"));
+    QVERIFY(b && line);
+    QVERIFY(!line->text().isEmpty());
+    const QColor red(0xd6, 0x45, 0x45);
+    QCOMPARE(line->palette().color(QPalette::Active, QPalette::WindowText), red);
+
+    QCheckBox *box = switchFor(*w, QStringLiteral("keyboard"));
+    QVERIFY(box);
+    box->setChecked(false);
+    for (QWidget *marked : {static_cast<QWidget *>(b), static_cast<QWidget *>(line)}) {
+        QVERIFY(!marked->isEnabled());
+        // What a disabled widget draws with: the style's grey, not the red.
+        QVERIFY(marked->palette().color(QPalette::Disabled, QPalette::WindowText) != red);
+        QVERIFY(marked->palette().color(QPalette::Disabled, QPalette::ButtonText) != red);
+    }
+    box->setChecked(true);
+    QVERIFY(line->isEnabled());
+    QCOMPARE(keyLook(b), QStringLiteral("red bold"));
 }
 
 void TestBindingMenu::switchGreysItsRows_data()

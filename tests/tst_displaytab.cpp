@@ -83,6 +83,7 @@ private slots:
     void resolution();
     void resolutionWordKeepsTheBox();
     void resolutionEdits();
+    void scaleBoxShowsWhatSaveWrites();
     void frameRate_data();
     void frameRate();
     void frameRateEdits();
@@ -244,7 +245,11 @@ void TestDisplayTab::resolution()
     DisplayTab tab(w);
     QVERIFY(tab.complete());
     QCOMPARE(tab.resolution->currentIndex(), index);
-    QCOMPARE(tab.scale->value(), scale);
+    // Automatic writes no scale, and the box shows none.
+    if (index == 0)
+        QCOMPARE(tab.scale->text().trimmed(), QString());
+    else
+        QCOMPARE(tab.scale->value(), scale);
     QCOMPARE(tab.scale->isEnabled(), index == 16);
     QCOMPARE(shownNote(tab), note);
     QCOMPARE(w.windowTitle(), kClean);
@@ -271,6 +276,38 @@ void TestDisplayTab::resolutionWordKeepsTheBox()
     QVERIFY(w.setValueByKey(QStringLiteral("res_scale"), QString()));
     QCOMPARE(tab.resolution->currentIndex(), 0);
     QVERIFY(tab.note->isHidden());
+}
+
+void TestDisplayTab::scaleBoxShowsWhatSaveWrites()
+{
+    writeFile(iniPath(), displayFile("res_scale = 1.786"));
+    MainWindow w;
+    w.openFile(iniPath());
+    DisplayTab tab(w);
+    const auto shown = [&] { return tab.scale->text().trimmed(); };
+    QCOMPARE(shown(), QStringLiteral("1.786×"));
+
+    tab.resolution->setCurrentIndex(tab.resolution->findText(QStringLiteral("1920×1080 (1080p)")));
+    QCOMPARE(shown(), QStringLiteral("2.411×"));
+    QCOMPARE(w.valueByKey(QStringLiteral("res_scale")), QStringLiteral("2.411"));
+
+    tab.resolution->setCurrentIndex(0);
+    QCOMPARE(shown(), QString());
+    QCOMPARE(w.valueByKey(QStringLiteral("res_scale")), QString());
+
+    // Custom starts from the scale it had last, and from a preset's.
+    tab.resolution->setCurrentIndex(16);
+    QCOMPARE(shown(), QStringLiteral("2.000×"));
+    QCOMPARE(w.valueByKey(QStringLiteral("res_scale")), QStringLiteral("2"));
+    tab.scale->setValue(3.5);
+    tab.resolution->setCurrentIndex(0);
+    tab.resolution->setCurrentIndex(16);
+    QCOMPARE(shown(), QStringLiteral("3.500×"));
+    tab.resolution->setCurrentIndex(1);
+    QCOMPARE(shown(), QStringLiteral("1.000×"));
+    tab.resolution->setCurrentIndex(16);
+    QCOMPARE(shown(), QStringLiteral("1.000×"));
+    QCOMPARE(w.valueByKey(QStringLiteral("res_scale")), QStringLiteral("1"));
 }
 
 void TestDisplayTab::resolutionEdits()

@@ -283,7 +283,7 @@ void TestExtraction::chooseAnotherFolder()
     const qint64 mb = (info.totalBytes + qint64(MiB) - 1) / qint64(MiB);
     QCOMPARE(boxes.texts.size(), 3);
     QCOMPARE(boxes.texts.at(1), kOffer + "\n\n" + QDir::toNativeSeparators(chosenTarget)
-                                    + QStringLiteral("\n\nThey take %1 MB. The image itself is not changed.")
+                                    + QStringLiteral("\n\nThey take %1 MiB. The image itself is not changed.")
                                           .arg(QLocale().toString(mb)));
     QStringList offered = boxes.buttons.at(1);
     offered.sort();
@@ -551,9 +551,9 @@ void TestExtraction::secondClickWhileRunning()
     QVERIFY(boxes.texts.at(1).startsWith(QLatin1String("The game's files are in:")));
     QCOMPARE(w.valueByKey(QStringLiteral("data")), target + QLatin1String("/files"));
     QVERIFY(button->isEnabled());
-    // The label counts the copy in MB, grouped as the language groups digits.
+    // The label counts the copy in MiB, grouped as the language groups digits.
     QVERIFY2(progress.labels.last().contains(QRegularExpression(
-                 QStringLiteral("… [\\d%1]+ of %2 MB$")
+                 QStringLiteral("… [\\d%1]+ of %2 MiB$")
                      .arg(QRegularExpression::escape(QLocale().groupSeparator()), QLocale().toString(1376)))),
              qPrintable(progress.labels.last()));
 }

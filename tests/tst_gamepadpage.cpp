@@ -12,9 +12,12 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTabWidget>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QTest>
 
 #include "support/windowtest.h"
@@ -329,7 +332,7 @@ void TestGamepadPage::bindingGrid()
         QCOMPARE(texts, kPadNames);
         QCOMPARE(data, kPadNames);
         QCOMPARE(box->currentData().toString(), b.defaultValue);
-        QCOMPARE(box->minimumWidth(), 140);
+        QCOMPARE(box->minimumWidth(), 128);
         QCOMPARE(box->maximumWidth(), 180);
     }
     QCOMPARE(menu(w, "pad_a")->accessibleName(), QStringLiteral("Face buttons, A"));
@@ -383,7 +386,8 @@ void TestGamepadPage::bindingFromFile_data()
     QTest::newRow("another letter case: kept") << QByteArray("pad_z = LeftShoulder")
                                                << "LeftShoulder (from the file)" << 18
                                                << QByteArray("pad_z = LeftShoulder");
-    QTest::newRow("empty: kept") << QByteArray("pad_z =") << " (from the file)" << 18 << QByteArray("pad_z =");
+    QTest::newRow("empty: unbound, as a cleared binding reads") << QByteArray("pad_z =") << "(unbound)" << 18
+                                                               << QByteArray("pad_z =");
 }
 
 void TestGamepadPage::bindingFromFile()
@@ -615,9 +619,17 @@ void TestGamepadPage::buttonPromptsKeptExactly()
 void TestGamepadPage::sliderLabelsInTheLanguage()
 {
     QLocale::setDefault(QLocale(QStringLiteral("de")));
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/i18n/pellmell-settings_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    auto guard = qScopeGuard([&] { QCoreApplication::removeTranslator(&german); });
     writeFile(iniPath(), inputFile("pad_deadzone = 0.3\n"));
     MainWindow w;
     w.openFile(iniPath());
+    // German sets the percent sign apart, on the same line.
+    QLabel *strength = valueLabel(w, QStringLiteral("pad_rumble_strength"));
+    QCOMPARE(strength->text(), QStringLiteral("100\u00a0%"));
+    QVERIFY(strength->width() >= QFontMetrics(strength->font()).horizontalAdvance(strength->text()));
     const QString dz = QStringLiteral("pad_deadzone");
     QVERIFY(slider(w, dz) && valueLabel(w, dz));
     QCOMPARE(valueLabel(w, dz)->text(), QStringLiteral("0,3"));
@@ -855,6 +867,8 @@ void TestGamepadPage::liveTest()
 {
 #if PM_VIRTUAL_PADS
     MainWindow w;
+    // Shorter than the page: the live test appears below the fold.
+    w.resize(640, 420);
     showController(w);
     VirtualPad pad("Pad");
     NEED_PAD(pad);
@@ -864,6 +878,18 @@ void TestGamepadPage::liveTest()
     auto *rt = w.findChild<TriggerBar *>(QStringLiteral("rightTrigger"));
     QVERIFY(left && right && lt && rt);
     QTRY_VERIFY(left->isVisible());
+    // Scrolled into sight as the pad connects, and kept there beside the
+    // slider it illustrates.
+    QTRY_VERIFY(!left->visibleRegion().isEmpty());
+    auto *area = qobject_cast<QScrollArea *>(w.findChild<QWidget *>(QStringLiteral("padTest"))->parentWidget()
+                                                 ->parentWidget()->parentWidget());
+    QVERIFY(area);
+    area->verticalScrollBar()->setValue(0);
+    QSlider *deadZone = slider(w, QStringLiteral("pad_deadzone"));
+    deadZone->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QTRY_VERIFY(!left->visibleRegion().isEmpty());
+    QVERIFY(!deadZone->visibleRegion().isEmpty());
+    deadZone->setValue(24);
 
     // The dead zone and the trigger point follow their sliders as they move.
     QCOMPARE(left->deadZone(), 0.24);
@@ -943,6 +969,19 @@ void TestGamepadPage::testRumble()
     QVERIFY(!button->isEnabled());
     QVERIFY(w.setValueByKey(QStringLiteral("pad_rumble"), QStringLiteral("1")));
     QVERIFY(button->isEnabled());
+
+    // Leaving the page, or closing the window, stops a rumble still playing.
+    const auto still = qMakePair(0, 0);
+    auto *tabs = w.findChild<QTabWidget *>();
+    button->click();
+    QVERIFY(pad.rumbles.last() != still);
+    tabs->setCurrentIndex(0);
+    QCOMPARE(pad.rumbles.last(), still);
+    showController(w);
+    button->click();
+    QVERIFY(pad.rumbles.last() != still);
+    w.close();
+    QCOMPARE(pad.rumbles.last(), still);
 #else
     NEED_SDL();
 #endif

@@ -166,9 +166,14 @@ void InGameFolder::emptyFieldImageBeside()
     QVERIFY(writeDisc(root + QLatin1String("/A Kickabout.gcz"), QStringLiteral("GZ8P01"), QStringLiteral("gcz")));
     MainWindow w;
     w.openFile(root + QLatin1String("/pellmell.ini"));
-    // No judgement on what lies beside the game, and nothing to extract from here.
-    checkVerdict(w, QStringLiteral("The game will use A Kickabout.gcz, which is beside it."), kNeutral, false,
+    // The image the game will use can be verified and extracted like one chosen.
+    checkVerdict(w, QStringLiteral("The game will use A Kickabout.gcz, which is beside it."), kNeutral, true,
                  Lang::Europe);
+    BoxDriver boxes;
+    w.findChild<QPushButton *>(QStringLiteral("verifyDisc"))->click();
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.at(0).startsWith(QStringLiteral("✓ ")), qPrintable(boxes.texts.at(0)));
+    QCOMPARE(w.valueByKey(QStringLiteral("data")), QString());
 }
 
 void InGameFolder::emptyFieldOtherGameBeside()
@@ -313,7 +318,7 @@ private slots:
     void layout();
     void verdict_data();
     void verdict();
-    void verdictFollowsEveryKeystroke();
+    void verdictWaitsForTypingToPause();
     void incompleteImageInGerman();
     void verdictOnLoadAndReset();
     void languageKeepsTheSelection();
@@ -355,11 +360,11 @@ void TestGameTab::layout()
     const GameTab tab(w);
     QVERIFY(tab.edit && tab.status && tab.extractRow && tab.languageNote && tab.language);
     QCOMPARE(tab.edit->placeholderText(), QStringLiteral("Found automatically"));
-    QVERIFY(tab.edit->minimumWidth() >= 200);
+    QVERIFY(tab.edit->minimumWidth() >= 160);
     auto *extract = w.findChild<QPushButton *>(QStringLiteral("extractFiles"));
     QVERIFY(extract);
     QCOMPARE(extract->text(), QStringLiteral("Extract Files…"));
-    QCOMPARE(extract->parentWidget(), tab.extractRow);
+    QVERIFY(tab.extractRow->isAncestorOf(extract));
     QVERIFY(tab.extractRow->isHidden());
 
     // Top to bottom: the data row and its notes, then the options, the
@@ -551,22 +556,41 @@ void TestGameTab::verdict()
     QVERIFY2(w.saveTo(path(QStringLiteral("pellmell.ini")), &error), qPrintable(error));
 }
 
-void TestGameTab::verdictFollowsEveryKeystroke()
+void TestGameTab::verdictWaitsForTypingToPause()
 {
     const QString image = path(QStringLiteral("eu.iso"));
     QVERIFY(writeDisc(image, QStringLiteral("GZ8P01")));
     MainWindow w;
     w.openFile(path(QStringLiteral("pellmell.ini")));
     w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
     const GameTab tab(w);
+    tab.edit->setFocus();
+    QTRY_VERIFY(tab.edit->hasFocus());
+    const QString before = tab.status->text();
     QCOMPARE(w.windowTitle(), kClean);
+
+    // A path half typed is not called missing at every key.
     QTest::keyClicks(tab.edit, image.chopped(1));
-    QCOMPARE(tab.status->text(), QStringLiteral("✗ There is no such file or folder."));
+    QCOMPARE(tab.status->text(), before);
     QCOMPARE(w.windowTitle(), kDirty);
+    QTRY_COMPARE(tab.status->text(), QStringLiteral("✗ There is no such file or folder."));
+
+    // Leaving the field decides at once.
     QTest::keyClicks(tab.edit, QStringLiteral("o"));
+    QCOMPARE(tab.status->text(), QStringLiteral("✗ There is no such file or folder."));
+    for (QPushButton *b : w.findChildren<QPushButton *>()) {
+        if (b->text() == QStringLiteral("Disc Image…"))
+            b->setFocus();
+    }
+    QVERIFY(!tab.edit->hasFocus());
     checkVerdict(w, QStringLiteral("✓ Pellmell Kickabout (Europe), from a disc image (ISO)."), kGreen, true,
                  Lang::Europe);
+
+    tab.edit->setFocus();
     QTest::keyClick(tab.edit, Qt::Key_Backspace);
+    QTRY_COMPARE(tab.status->text(), QStringLiteral("✗ There is no such file or folder."));
     checkVerdict(w, QStringLiteral("✗ There is no such file or folder."), kRed, false, Lang::Unknown);
 }
 
@@ -612,7 +636,7 @@ void TestGameTab::verdictOnLoadAndReset()
     checkVerdict(w, QStringLiteral("✓ Pellmell Derby (Japan), from a disc image (CISO)."), kGreen, true,
                  Lang::Japan);
 
-    BoxDriver yes([](QMessageBox *box) { return box->button(QMessageBox::Yes); });
+    BoxDriver yes([](QMessageBox *box) { return buttonNamed(box, QStringLiteral("Reset")); });
     w.onResetAll();
     QCOMPARE(yes.texts.size(), 1);
     QCOMPARE(w.valueByKey(QStringLiteral("data")), QString(""));

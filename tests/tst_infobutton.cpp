@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QFormLayout>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
@@ -89,6 +91,8 @@ private slots:
     void labelWidthFollowsWindow();
     void placement_data();
     void placement();
+    void fieldAndItsNotesStayInSight_data();
+    void fieldAndItsNotesStayInSight();
     void technicalLinkSwapsInFullText();
     void longTextWidensBeforeItFallsOffTheBottom();
     void otherLinkChangesNothing();
@@ -255,6 +259,69 @@ void TestInfoButton::placement()
         QCOMPARE(p.y() + p.height(), b.y() - 4);
     else
         QCOMPARE(p.y(), 8);
+}
+
+void TestInfoButton::fieldAndItsNotesStayInSight_data()
+{
+    QTest::addColumn<int>("rowsAbove");
+    QTest::addColumn<int>("rowsAfter");
+    QTest::addColumn<int>("windowHeight");
+    QTest::addColumn<QString>("where");
+
+    QTest::newRow("room below the notes") << 0 << 3 << 600 << "below";
+    // The window as small as its rows let it be: the notes end at its foot.
+    QTest::newRow("no room below: above the field") << 12 << 0 << 10 << "above";
+}
+
+// A form row of a field and its help button, with two notes of its own under
+// it (a verdict and a row of buttons) and other settings around it.
+void TestInfoButton::fieldAndItsNotesStayInSight()
+{
+    QFETCH(int, rowsAbove);
+    QFETCH(int, rowsAfter);
+    QFETCH(int, windowHeight);
+    QFETCH(QString, where);
+
+    QWidget window;
+    window.resize(640, windowHeight);
+    auto *form = new QFormLayout(&window);
+    for (int i = 0; i < rowsAbove; ++i)
+        form->addRow(QStringLiteral("Before %1").arg(i), new QLineEdit);
+    auto *row = new QWidget;
+    auto *rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    auto *field = new QLineEdit;
+    auto *button = new InfoButton(kBrief, kFull);
+    rowLayout->addWidget(field);
+    rowLayout->addWidget(button);
+    rowLayout->addStretch(1);
+    form->addRow(QStringLiteral("Field"), row);
+    auto *verdict = new QLabel(QStringLiteral("✗ The message the help explains, long enough to reach well past the "
+                                              "help button on its line."));
+    verdict->setWordWrap(true);
+    form->addRow(static_cast<QWidget *>(nullptr), verdict);
+    auto *buttons = new QPushButton(QStringLiteral("Verify…"));
+    form->addRow(static_cast<QWidget *>(nullptr), buttons);
+    for (int i = 0; i < rowsAfter; ++i)
+        form->addRow(QStringLiteral("After %1").arg(i), new QLineEdit);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    button->showPanel();
+    QFrame *panel = window.findChild<QFrame *>(QStringLiteral("helpPanel"));
+    QVERIFY(panel && panel->isVisible());
+    const QRect p = panel->geometry();
+    for (QWidget *kept : {static_cast<QWidget *>(field), static_cast<QWidget *>(button),
+                          static_cast<QWidget *>(verdict), static_cast<QWidget *>(buttons)}) {
+        const QRect r(kept->mapTo(&window, QPoint(0, 0)), kept->size());
+        QVERIFY2(!p.intersects(r), qPrintable(QStringLiteral("%1 covered").arg(kept->metaObject()->className())));
+    }
+    QVERIFY(p.top() >= 8 && p.bottom() < window.height() - 7);
+    const int fieldTop = row->mapTo(&window, QPoint(0, 0)).y();
+    if (where == QLatin1String("below"))
+        QVERIFY(p.top() > fieldTop);
+    else
+        QVERIFY(p.bottom() < fieldTop);
 }
 
 void TestInfoButton::longTextWidensBeforeItFallsOffTheBottom()

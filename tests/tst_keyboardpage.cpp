@@ -6,16 +6,19 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <QTimer>
+#include <QToolTip>
 
 #include "support/windowtest.h"
 
@@ -23,8 +26,8 @@ using namespace WindowTest;
 
 namespace {
 
-const QString kRed = QStringLiteral("color: #d64545; font-weight: bold;");
-const QString kAmber = QStringLiteral("color: #c08a2e;");
+const QString kRed = QStringLiteral("red bold");
+const QString kAmber = QStringLiteral("amber");
 
 QString sentence(const QString &names)
 {
@@ -51,11 +54,7 @@ struct KeyboardPage
             if (KeyCaptureButton *button = WindowTest::keyButton(*page, b.key))
                 buttons.insert(b.key, button);
         }
-        const auto labels = page->findChildren<QLabel *>();
-        for (QLabel *label : labels) {
-            if (label->styleSheet() == QLatin1String("color: #d64545;"))
-                conflictLine = label;
-        }
+        conflictLine = page->findChild<QLabel *>(QStringLiteral("keyConflicts"));
         const auto pushButtons = page->findChildren<QPushButton *>();
         for (QPushButton *b : pushButtons) {
             if (b->text() == QLatin1String("Reset Keyboard"))
@@ -72,7 +71,7 @@ struct KeyboardPage
     {
         QStringList keys;
         for (const Binding &b : Schema::keyboardBindings()) {
-            if (buttons.value(b.key)->styleSheet() == kRed)
+            if (keyLook(buttons.value(b.key)) == kRed)
                 keys << b.key;
         }
         return keys;
@@ -122,6 +121,8 @@ private slots:
     void captureMarksDirtyAndRechecks();
     void conflictLineInTheCatalogues_data();
     void conflictLineInTheCatalogues();
+    void keyNamesInTheLanguage_data();
+    void keyNamesInTheLanguage();
     void sameKeyLeavesTheWindowClean();
     void revertAndResetRecheck();
     void resetKeyboard();
@@ -179,7 +180,7 @@ void TestKeyboardPage::layout()
         QCOMPARE(button->text(), b.defaultValue);
         QCOMPARE(button->toolTip(), QStringLiteral("Click, then press the key for %1.").arg(b.label));
         QCOMPARE(w.valueByKey(b.key), b.defaultValue);
-        QCOMPARE(button->styleSheet(), QString());
+        QCOMPARE(keyLook(button), QString());
     }
 }
 
@@ -213,7 +214,7 @@ void TestKeyboardPage::valuesFromTheFile()
     KeyboardPage page(w);
     w.openFile(iniPath());
     QCOMPARE(page.buttons.value(key)->text(), shown);
-    QCOMPARE(page.buttons.value(key)->styleSheet(), style);
+    QCOMPARE(keyLook(page.buttons.value(key)), style);
     QCOMPARE(w.windowTitle(), kClean);
 
     w.onSave();
@@ -295,7 +296,7 @@ void TestKeyboardPage::sameKeyLeavesTheWindowClean()
     QTest::keyClick(page.buttons.value(QStringLiteral("key_a")), Qt::Key_Escape);
     QCOMPARE(w.windowTitle(), kClean);
     QCOMPARE(w.valueByKey(QStringLiteral("key_a")), QStringLiteral("Enter"));
-    QCOMPARE(page.buttons.value(QStringLiteral("key_a"))->styleSheet(), kAmber);
+    QCOMPARE(keyLook(page.buttons.value(QStringLiteral("key_a"))), kAmber);
 }
 
 void TestKeyboardPage::revertAndResetRecheck()
@@ -317,7 +318,7 @@ void TestKeyboardPage::revertAndResetRecheck()
 
     QTimer::singleShot(0, [] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-            box->button(QMessageBox::Yes)->click();
+            buttonNamed(box, QStringLiteral("Reset"))->click();
     });
     w.onResetAll();
     QCOMPARE(w.valueByKey(QStringLiteral("key_a")), QStringLiteral("X"));
@@ -348,7 +349,7 @@ void TestKeyboardPage::resetKeyboard()
     QCOMPARE(w.valueByKey(QStringLiteral("keyboard")), QStringLiteral("1"));
     QCOMPARE(page.red(), QStringList());
     QCOMPARE(page.conflictLine->text(), QString());
-    QCOMPARE(page.buttons.value(QStringLiteral("key_b"))->styleSheet(), QString());
+    QCOMPARE(keyLook(page.buttons.value(QStringLiteral("key_b"))), QString());
     QCOMPARE(w.windowTitle(), kDirty);
     QCOMPARE(otherValues(w), others);
 
@@ -400,6 +401,61 @@ void TestKeyboardPage::conflictLineInTheCatalogues()
     const QString shown = page.conflictLine->text();
     QCoreApplication::removeTranslator(&catalogue);
     QCOMPARE(shown, line);
+}
+
+void TestKeyboardPage::keyNamesInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("en: as stored") << "en" << "Space" << "Space";
+    QTest::newRow("en: Escape is not shortened") << "en" << "Escape" << "Escape";
+    QTest::newRow("en: keypad") << "en" << "Keypad Enter" << "Keypad Enter";
+    QTest::newRow("en: a side of Shift") << "en" << "Left Shift" << "Left Shift";
+    QTest::newRow("de: Space") << "de" << "Space" << "Leertaste";
+    QTest::newRow("de: a side of Shift") << "de" << "Left Shift" << "Umschalt links";
+    QTest::newRow("de: keypad digit") << "de" << "Keypad 1" << "Ziffernblock 1";
+    QTest::newRow("es: Return") << "es" << "Return" << "Retorno";
+    QTest::newRow("es: a side of Ctrl") << "es" << "Right Ctrl" << "Control derecho";
+    QTest::newRow("fr: Up") << "fr" << "Up" << "Haut";
+    QTest::newRow("fr: Escape") << "fr" << "Escape" << "Échap";
+    QTest::newRow("fr: keypad Enter") << "fr" << "Keypad Enter" << "Pavé num. Entrée";
+    QTest::newRow("fr: a letter stays") << "fr" << "X" << "X";
+}
+
+// Names of keys without a character follow the interface language; the file
+// and the tool tip keep the stored name.
+void TestKeyboardPage::keyNamesInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+
+    QTranslator catalogue;
+    if (language != QLatin1String("en")) {
+        QVERIFY(catalogue.load(QStringLiteral(":/i18n/pellmell-settings_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&catalogue);
+    }
+    auto guard = qScopeGuard([&] { QCoreApplication::removeTranslator(&catalogue); });
+    writeFile(iniPath(), "[input]\nkey_a = " + stored.toUtf8() + "\nkey_b = " + stored.toUtf8() + "\n");
+    MainWindow w;
+    KeyboardPage page(w);
+    w.openFile(iniPath());
+    KeyCaptureButton *button = page.buttons.value(QStringLiteral("key_a"));
+    QCOMPARE(button->text(), shown);
+    QCOMPARE(w.valueByKey(QStringLiteral("key_a")), stored);
+    // The conflict line names the key as the buttons show it.
+    QVERIFY2(page.conflictLine->text().contains(shown), qPrintable(page.conflictLine->text()));
+
+    QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(button, &tip);
+    QVERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().contains(QStringLiteral(": ") + stored.toHtmlEscaped()), qPrintable(QToolTip::text()));
+    QToolTip::hideText();
+
+    w.onSave();
+    QVERIFY(readFile(iniPath()).contains("key_a = " + stored.toUtf8() + "\n"));
 }
 
 QTEST_MAIN(TestKeyboardPage)

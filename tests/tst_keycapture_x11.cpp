@@ -472,12 +472,7 @@ void TestKeyCaptureX11::labelsFollowTheGroup()
 
 void TestKeyCaptureX11::conflictLineShowsLabels()
 {
-    QLabel *line = nullptr;
-    const auto labels = window->findChildren<QLabel *>();
-    for (QLabel *label : labels) {
-        if (label->styleSheet() == QLatin1String("color: #d64545;"))
-            line = label;
-    }
+    auto *line = window->findChild<QLabel *>(QStringLiteral("keyConflicts"));
     QVERIFY(line);
 
     QVERIFY(setLayout(QStringLiteral("fr")));

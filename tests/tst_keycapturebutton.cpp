@@ -12,11 +12,15 @@
 
 #include <memory>
 
+#include "support/windowtest.h"
+
+using WindowTest::keyLook;
+
 namespace {
 
 const QString kWaiting = QStringLiteral("press a key…");
-const QString kAmber = QStringLiteral("color: #c08a2e;");
-const QString kRed = QStringLiteral("color: #d64545; font-weight: bold;");
+const QString kAmber = QStringLiteral("amber");
+const QString kRed = QStringLiteral("red bold");
 
 // Two capture buttons in an active window, so that clicks move the focus as
 // they do for a user.
@@ -146,7 +150,7 @@ void TestKeyCaptureButton::capture()
         QCOMPARE(changed.count(), 0);
         QCOMPARE(QToolTip::isVisible(), refused);
         if (refused)
-            QCOMPARE(QToolTip::text(), QStringLiteral("No SDL scancode for that key. Try another."));
+            QCOMPARE(QToolTip::text(), QStringLiteral("The game has no name for that key. Try another."));
         // Still listening: the next key with a name is taken.
         QTest::keyClick(w.first, Qt::Key_F1);
         stored = QStringLiteral("F1");
@@ -176,7 +180,7 @@ void TestKeyCaptureButton::escapeKeepsTheBinding()
     Window w;
     QVERIFY(w.ready());
     w.first->setBinding(binding);
-    const QString style = w.first->styleSheet();
+    const QString style = keyLook(w.first);
     QSignalSpy changed(w.first, &KeyCaptureButton::bindingChanged);
     QTest::mouseClick(w.first, Qt::LeftButton);
     QTest::keyClick(w.first, Qt::Key_Shift, Qt::ShiftModifier);
@@ -186,7 +190,7 @@ void TestKeyCaptureButton::escapeKeepsTheBinding()
     QVERIFY(!QWidget::keyboardGrabber());
     QCOMPARE(w.first->binding(), binding);
     QCOMPARE(w.first->text(), shown);
-    QCOMPARE(w.first->styleSheet(), style);
+    QCOMPARE(keyLook(w.first), style);
     QCOMPARE(changed.count(), 0);
 }
 
@@ -278,19 +282,19 @@ void TestKeyCaptureButton::looks()
     b.setBinding(binding);
     b.setConflict(conflict);
     QCOMPARE(b.text(), text);
-    QCOMPARE(b.styleSheet(), style);
+    QCOMPARE(keyLook(&b), style);
 
     // Capturing looks the same whatever the state; ending it restores the look.
     b.beginCapture();
     QCOMPARE(b.text(), kWaiting);
-    QCOMPARE(b.styleSheet(), QStringLiteral("font-style: italic;"));
+    QCOMPARE(keyLook(&b), QStringLiteral("italic"));
     b.endCapture();
     QCOMPARE(b.text(), text);
-    QCOMPARE(b.styleSheet(), style);
+    QCOMPARE(keyLook(&b), style);
 
     b.setConflict(!conflict);
     b.setConflict(conflict);
-    QCOMPARE(b.styleSheet(), style);
+    QCOMPARE(keyLook(&b), style);
 }
 
 void TestKeyCaptureButton::amberGoesOnceCapturedOver()
@@ -298,11 +302,11 @@ void TestKeyCaptureButton::amberGoesOnceCapturedOver()
     Window w;
     QVERIFY(w.ready());
     w.first->setBinding(QStringLiteral("Enter"));
-    QCOMPARE(w.first->styleSheet(), kAmber);
+    QCOMPARE(keyLook(w.first), kAmber);
     QTest::mouseClick(w.first, Qt::LeftButton);
     QTest::keyClick(w.first, Qt::Key_Return);
     QCOMPARE(w.first->binding(), QStringLiteral("Return"));
-    QCOMPARE(w.first->styleSheet(), QString());
+    QCOMPARE(keyLook(w.first), QString());
 }
 
 void TestKeyCaptureButton::noShortcutWhileCapturing_data()

@@ -551,9 +551,11 @@ void TestMainWindow::resetAnsweredNo()
     writeFile(iniPath(), "[audio]\naudio = 0\nlog_audio = 1\n");
     MainWindow w;
     w.openFile(iniPath());
-    BoxDriver answerer(answering(QMessageBox::No));
+    // Answered with the default button, which is Cancel.
+    BoxDriver answerer;
     w.onResetAll();
     QCOMPARE(answerer.titles, QStringList{"Reset to Defaults"});
+    QCOMPARE(answerer.buttons.first(), (QStringList{"Reset", "Cancel"}));
     QVERIFY(answerer.texts.first().startsWith(QStringLiteral("Put every setting in this window back")));
     QCOMPARE(w.valueByKey(QStringLiteral("audio")), QStringLiteral("0"));
     QCOMPARE(w.valueByKey(QStringLiteral("log_audio")), QStringLiteral("1"));
@@ -566,7 +568,7 @@ void TestMainWindow::resetAnsweredYes()
     writeFile(iniPath(), before);
     MainWindow w;
     w.openFile(iniPath());
-    BoxDriver answerer(answering(QMessageBox::Yes));
+    BoxDriver answerer([](QMessageBox *box) { return buttonNamed(box, QStringLiteral("Reset")); });
     w.onResetAll();
     QCOMPARE(answerer.texts.size(), 1);
     QCOMPARE(w.valueByKey(QStringLiteral("audio")), QStringLiteral("1"));

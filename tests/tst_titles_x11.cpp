@@ -112,14 +112,14 @@ void TestTitlesX11::titles()
     follow->click();
     QTRY_COMPARE(netWmName(&w), dirty);
 
-    // Reset to Defaults asks first; answered No, nothing changes.
+    // Reset to Defaults asks first; cancelled, nothing changes.
     QString boxTitle;
     {
         BoxDriver driver([&boxTitle](QMessageBox *box) {
             for (int i = 0; i < 100 && netWmName(box) != box->windowTitle(); ++i)
                 QTest::qWait(20);
             boxTitle = netWmName(box);
-            return box->button(QMessageBox::No);
+            return box->button(QMessageBox::Cancel);
         });
         w.onResetAll();
     }

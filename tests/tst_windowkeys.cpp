@@ -350,6 +350,7 @@ private slots:
     void advancedColumns();
     void advancedTipsArePlainText();
     void advancedToggleShowsFocus();
+    void advancedOpensIntoView();
 
     // Under a real X server only (tst_windowkeys_xvfb).
     void xdotoolWheel_data();
@@ -585,10 +586,13 @@ void TestWindowKeys::helpKey_data()
     QTest::newRow("row of a later tab") << "later" << "later_key";
     QTest::newRow("button without help") << "Save" << "";
     QTest::newRow("field without help") << "field" << "";
-    // Rows without help of their own take their page's.
-    QTest::newRow("key button") << "key:key_a" << "beside:" + kKeyboardIntro;
-    QTest::newRow("key button in another group") << "key:key_cstick_left" << "beside:" + kKeyboardIntro;
-    QTest::newRow("pad menu") << "pad:pad_start" << "beside:" + kPadIntro;
+    // A binding of a grid has no help button, but help of its own.
+    QTest::newRow("key button") << "key:key_a" << "own:key_a|The key for A.";
+    QTest::newRow("key button in another group") << "key:key_cstick_left"
+                                                 << "own:key_cstick_left|The key for C-stick Left.";
+    QTest::newRow("pad menu") << "pad:pad_start" << "own:pad_start|The controller button for Start.";
+    QTest::newRow("pad menu of a trigger") << "pad:pad_l" << "own:pad_l|The controller button for L.";
+    QTest::newRow("pad menu of the d-pad") << "pad:pad_dpad_up" << "own:pad_dpad_up|The controller button for D-pad Up.";
     QTest::newRow("slider") << "pad_deadzone" << "pad_deadzone";
     QTest::newRow("switch on a page with help") << "keyboard" << "keyboard";
     QTest::newRow("Advanced table") << "table" << "beside:Advanced";
@@ -622,7 +626,19 @@ void TestWindowKeys::helpKey()
         QVERIFY(!openPanel(*w));
         return;
     }
-    if (help.startsWith(QLatin1String("beside:"))) {
+    if (help.startsWith(QLatin1String("own:"))) {
+        Setting own;
+        own.key = help.mid(4).section(QLatin1Char('|'), 0, 0);
+        own.description = help.section(QLatin1Char('|'), 1);
+        QCOMPARE(panelText(*w), HelpText::popover(own, false));
+        QVERIFY(panelText(*w).contains(QStringLiteral("PELLMELL_") + own.key.toUpper()));
+        // Beside the control, not over it.
+        const QRect control(target->mapTo(w.get(), QPoint(0, 0)), target->size());
+        QVERIFY(!openPanel(*w)->geometry().intersects(control));
+        // The page's own help is about every row and names none of them.
+        for (const QString &intro : {kKeyboardIntro, kPadIntro})
+            QVERIFY(!helpBeside(*w, intro)->toolTip().contains(QStringLiteral("pellmell.ini")));
+    } else if (help.startsWith(QLatin1String("beside:"))) {
         InfoButton *button = helpBeside(*w, help.mid(7));
         QVERIFY(button);
         QCOMPARE(panelText(*w), button->toolTip());
@@ -771,6 +787,18 @@ void TestWindowKeys::advancedToggleShowsFocus()
     QVERIFY(focused != plain);
 }
 
+void TestWindowKeys::advancedOpensIntoView()
+{
+    // The table opens at the foot of a page taller than the window.
+    auto w = window("[advanced]\nfoo = 1\n", QSize(640, 400));
+    QTableWidget *table = openAdvanced(*w);
+    QVERIFY(table);
+    QTRY_VERIFY(!table->visibleRegion().isEmpty());
+    const QRect shown = table->visibleRegion().boundingRect();
+    // Most of it, not a sliver at the edge.
+    QVERIFY2(shown.height() >= std::min(table->height(), 80), qPrintable(QString::number(shown.height())));
+}
+
 void TestWindowKeys::xdotoolWheel_data()
 {
     QTest::addColumn<QString>("control");
@@ -845,13 +873,13 @@ void TestWindowKeys::xdotoolKeys()
     QTRY_COMPARE(readFile(iniPath()), QByteArray("[display]\naniso = 8\n"));
     QCOMPARE(w->windowTitle(), kClean);
 
-    // F1 on a key button, whose row has no help, opens the page's.
+    // F1 on a key button, whose row has no help button, opens its own help.
     QWidget *key = WindowTest::keyButton(*w, QStringLiteral("key_a"));
     bringForward(*w, key);
     key->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(key->hasFocus());
     QVERIFY(runXdotool({"key", "F1"}));
-    QTRY_COMPARE(panelText(*w), helpBeside(*w, kKeyboardIntro)->toolTip());
+    QTRY_VERIFY(panelText(*w).contains(QStringLiteral("The key for A.")));
     QVERIFY(key->hasFocus());
     QVERIFY(runXdotool({"key", "Escape"}));
     QTRY_VERIFY(!openPanel(*w));

@@ -132,7 +132,7 @@ Prüfe den Pfad und ob die Datei lesbar ist.</translation>
 RVZ and WIA store the disc re-encoded, zstd, LZMA and bzip2 blocks, with the layout rebuilt around the partitions; which is a much larger reader than the three formats here put together.
 Convert it to a plain .iso first. In Dolphin: right-click the game, Convert File Format..., and set Format to ISO.</source>
         <translation>Das ist ein .%1-Disc-Image, das dieser Port nicht lesen kann.
-RVZ und WIA speichern die Disc neu kodiert, in zstd-, LZMA- und bzip2-Blöcken, mit einem um die Partitionen herum neu aufgebauten Aufbau; das bräuchte einen viel größeren Leser als die drei Formate hier zusammen.
+RVZ und WIA speichern die Disc neu kodiert, in zstd-, LZMA- und bzip2-Blöcken, mit einer um die Partitionen herum neu angeordneten Struktur; das bräuchte einen viel größeren Leser als die drei Formate hier zusammen.
 Wandle es zuerst in ein einfaches .iso um. In Dolphin: Rechtsklick auf das Spiel, „Dateiformat konvertieren...“, und als Format ISO wählen.</translation>
     </message>
     <message>
@@ -277,7 +277,7 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
     <message>
         <location line="+21"/>
         <source>The hashes could not be computed.</source>
-        <translation>Die Prüfwerte ließen sich nicht berechnen.</translation>
+        <translation>Die Hashwerte ließen sich nicht berechnen.</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -287,17 +287,17 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
     <message>
         <location line="+18"/>
         <source>This image is NKit-processed: its padding is not the disc&apos;s, so these hashes cannot match a dump database&apos;s.</source>
-        <translation>Dieses Disc-Image wurde mit NKit bearbeitet: Seine Füllbytes sind nicht die der Disc, daher können diese Prüfwerte nicht mit denen einer Dump-Datenbank übereinstimmen.</translation>
+        <translation>Dieses Disc-Image wurde mit NKit bearbeitet: Seine Füllbytes sind nicht die der Disc, daher können diese Hashwerte nicht mit denen einer Dump-Datenbank übereinstimmen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This image is trimmed, shorter than a full disc, so these hashes cannot match a dump database&apos;s.</source>
-        <translation>Dieses Disc-Image ist gekürzt, also kürzer als eine vollständige Disc; daher können diese Prüfwerte nicht mit denen einer Dump-Datenbank übereinstimmen.</translation>
+        <translation>Dieses Disc-Image ist gekürzt, also kürzer als eine vollständige Disc; daher können diese Hashwerte nicht mit denen einer Dump-Datenbank übereinstimmen.</translation>
     </message>
     <message>
         <location filename="../../src/disc/extract.cpp" line="+286"/>
         <source>%1 was replaced by another file during the extraction. Nothing was kept; extract again.</source>
-        <translation>%1 wurde während des Entpackens durch eine andere Datei ersetzt. Es wurde nichts behalten; bitte erneut entpacken.</translation>
+        <translation>%1 wurde während des Extrahierens durch eine andere Datei ersetzt. Es wurde nichts behalten; extrahiere erneut.</translation>
     </message>
 </context>
 <context>
@@ -321,7 +321,7 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
 <context>
     <name>InfoButton</name>
     <message>
-        <location filename="../../src/ui/widgets/infobutton.cpp" line="+225"/>
+        <location filename="../../src/ui/widgets/infobutton.cpp" line="+290"/>
         <source>What this setting does</source>
         <translation>Was diese Einstellung bewirkt</translation>
     </message>
@@ -329,7 +329,7 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
 <context>
     <name>KeyCaptureButton</name>
     <message>
-        <location filename="../../src/ui/widgets/keycapturebutton.cpp" line="+86"/>
+        <location filename="../../src/ui/widgets/keycapturebutton.cpp" line="+94"/>
         <source>press a key…</source>
         <translation>Taste drücken…</translation>
     </message>
@@ -340,8 +340,8 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
     </message>
     <message>
         <location line="+96"/>
-        <source>No SDL scancode for that key. Try another.</source>
-        <translation>Für diese Taste gibt es keinen SDL-Scancode. Nimm eine andere.</translation>
+        <source>The game has no name for that key. Try another.</source>
+        <translation>Das Spiel kennt keinen Namen für diese Taste. Nimm eine andere.</translation>
     </message>
     <message>
         <location line="-82"/>
@@ -350,10 +350,49 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
     </message>
 </context>
 <context>
+    <name>KeyLayout</name>
+    <message>
+        <location filename="../../src/input/keylayout.cpp" line="+107"/>
+        <source>Left Shift</source>
+        <translation>Umschalt links</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Right Shift</source>
+        <translation>Umschalt rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left Ctrl</source>
+        <translation>Strg links</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Right Ctrl</source>
+        <translation>Strg rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left Alt</source>
+        <translation>Alt links</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Right Alt</source>
+        <translation>Alt rechts</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Keypad %1</source>
+        <comment>a key of the numeric keypad</comment>
+        <translation>Ziffernblock %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <location filename="../../src/app/infomodes.cpp" line="+44"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="+156"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="+170"/>
         <source>Display</source>
         <translation>Anzeige</translation>
     </message>
@@ -383,7 +422,7 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
         <translation>Spiel</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gametab.cpp" line="+440"/>
+        <location filename="../../src/ui/window/gametab.cpp" line="+530"/>
         <location line="+7"/>
         <location line="+11"/>
         <location filename="../../src/ui/window/mainwindow.cpp" line="+6"/>
@@ -392,12 +431,12 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
     </message>
     <message>
         <location filename="../../src/ui/window/mainwindow.cpp" line="+2"/>
-        <location line="+516"/>
+        <location line="+527"/>
         <source>Reset to Defaults</source>
         <translation>Standardwerte</translation>
     </message>
     <message>
-        <location line="-515"/>
+        <location line="-526"/>
         <source>Revert</source>
         <translation>Verwerfen</translation>
     </message>
@@ -432,19 +471,19 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
         <translation>%1 konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-89"/>
         <location filename="../../src/ui/window/mainwindow.cpp" line="-27"/>
-        <location line="+145"/>
-        <location line="+77"/>
+        <location line="+147"/>
+        <location line="+86"/>
         <location line="+115"/>
         <location line="+97"/>
-        <location line="+131"/>
+        <location line="+137"/>
         <source>Pellmell Derby Settings</source>
         <translation>Pellmell Derby – Einstellungen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="+220"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="-435"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="+235"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-450"/>
         <source>%1 (from the file)</source>
         <translation>%1 (aus der Datei)</translation>
     </message>
@@ -454,7 +493,13 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
         <translation>Pellmell Derby – Einstellungen (ungespeicherte Änderungen)</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+57"/>
+        <source>%1: %2</source>
+        <comment>a file&apos;s name, then why it could not be read</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>not a regular file</source>
         <translation>keine normale Datei</translation>
     </message>
@@ -537,7 +582,13 @@ Anything under Advanced is left alone: those are not this window&apos;s to reset
 Einträge unter „Erweitert“ bleiben unverändert, denn für sie ist dieses Fenster nicht zuständig. Gespeichert wird erst, wenn du auf „Speichern“ klickst.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+3"/>
+        <source>Reset</source>
+        <comment>button: put every setting back to its default</comment>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Save changes to %1 before closing?</source>
         <translation>Änderungen an %1 vor dem Schließen speichern?</translation>
     </message>
@@ -577,7 +628,7 @@ Einträge unter „Erweitert“ bleiben unverändert, denn für sie ist dieses F
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>new</source>
         <translation>neu</translation>
     </message>
@@ -597,7 +648,7 @@ Einträge unter „Erweitert“ bleiben unverändert, denn für sie ist dieses F
         <translation>aus (Vorschlag: %1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/displaytab.cpp" line="+106"/>
+        <location filename="../../src/ui/window/displaytab.cpp" line="+110"/>
         <source>Resolution and quality</source>
         <translation>Auflösung und Qualität</translation>
     </message>
@@ -613,12 +664,12 @@ Einträge unter „Erweitert“ bleiben unverändert, denn für sie ist dieses F
     </message>
     <message>
         <location line="+4"/>
-        <location line="+104"/>
+        <location line="+131"/>
         <source>Custom…</source>
         <translation>Benutzerdefiniert…</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-110"/>
         <source>Renders %1 rows.</source>
         <translation>Rendert %1 Bildzeilen.</translation>
     </message>
@@ -628,7 +679,7 @@ Einträge unter „Erweitert“ bleiben unverändert, denn für sie ist dieses F
         <translation>Die Höhe wird exakt eingehalten, die Breite ergibt sich aus dem Seitenverhältnis.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+68"/>
         <source>Frame pacing</source>
         <translation>Bildausgabe</translation>
     </message>
@@ -673,7 +724,7 @@ Einträge unter „Erweitert“ bleiben unverändert, denn für sie ist dieses F
         <translation>Mehrfach belegt: %1. Das Spiel verwendet nur die erste Belegung, die es liest; die anderen funktionieren nicht.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="-83"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="-95"/>
         <source>Buttons</source>
         <translation>Tasten</translation>
     </message>
@@ -683,37 +734,19 @@ Einträge unter „Erweitert“ bleiben unverändert, denn für sie ist dieses F
         <translation>Lege fest, welche Taste deines Controllers welche GameCube-Taste auslöst.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>The names are SDL&apos;s, and they are positions on SDL&apos;s idea of a
-controller rather than whatever your own controller prints on itself:
-`a` is the bottom face button on every pad, wherever its label sits.
-
-With a pad connected, the button beside a menu binds the next button
-you press on it. Run the game with the pad probe switched on to see the bindings that are actually
-in force, which is also the answer to &quot;what are my controls&quot;.</source>
-        <translation>Die Namen stammen von SDL und bezeichnen Positionen auf SDLs
-Modell-Controller, nicht die Aufdrucke deines eigenen Controllers:
-`a` ist auf jedem Controller die untere Aktionstaste, egal was draufsteht.
-
-Ist ein Controller angeschlossen, bindet die Schaltfläche neben einem
-Menü die nächste Taste, die du an ihm drückst. Starte das Spiel mit eingeschalteter Controller-Diagnose, um die
-Belegung zu sehen, die tatsächlich gilt. Das beantwortet auch die Frage
-„Wie ist meine Steuerung belegt?“.</translation>
-    </message>
-    <message>
-        <location line="+39"/>
-        <location filename="../../src/ui/window/keyboardpage.cpp" line="+65"/>
+        <location line="+46"/>
+        <location filename="../../src/ui/window/keyboardpage.cpp" line="+66"/>
         <source>%1, %2</source>
         <comment>controller group, then the button in it</comment>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+94"/>
         <source>Sticks and triggers</source>
         <translation>Sticks und Trigger</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+139"/>
         <source>Reset Controller</source>
         <translation>Controller zurücksetzen</translation>
     </message>
@@ -753,7 +786,12 @@ gespeichert, den dein Layout erzeugt.</translation>
         <translation>Klicke und drücke dann die Taste für %1.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+14"/>
+        <source>The key for %1.</source>
+        <translation>Die Taste für %1.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Reset Keyboard</source>
         <translation>Tastatur zurücksetzen</translation>
     </message>
@@ -772,17 +810,17 @@ gespeichert, den dein Layout erzeugt.</translation>
         <translation>Spieldateien werden extrahiert…</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+2"/>
+        <source>Extracting the game&apos;s files… %1 of %2 MiB</source>
+        <translation>Spieldateien werden extrahiert… %1 von %2 MiB</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="-41"/>
-        <source>Extracting the game&apos;s files… %1 of %2 MB</source>
-        <translation>Spieldateien werden extrahiert… %1 von %2 MB</translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location line="-27"/>
         <source>The game&apos;s files could not be extracted, and nothing was left behind.
 
 %1</source>
@@ -807,7 +845,7 @@ Das Spiel verwendet ab jetzt diesen Ordner, du kannst das Disc-Image also versch
         <location line="+69"/>
         <location line="+9"/>
         <source>Verify</source>
-        <translation>Prüfen</translation>
+        <translation>Disc prüfen</translation>
     </message>
     <message>
         <location line="-9"/>
@@ -816,8 +854,8 @@ Das Spiel verwendet ab jetzt diesen Ordner, du kannst das Disc-Image also versch
     </message>
     <message>
         <location line="+1"/>
-        <source>Reading the whole disc… %1 of %2 MB</source>
-        <translation>Die ganze Disc wird gelesen… %1 von %2 MB</translation>
+        <source>Reading the whole disc… %1 of %2 MiB</source>
+        <translation>Die ganze Disc wird gelesen… %1 von %2 MiB</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -858,12 +896,12 @@ Diesen Ordner verwenden?</translation>
 
 %1
 
-They take %2 MB. The image itself is not changed.</source>
+They take %2 MiB. The image itself is not changed.</source>
         <translation>Die Spieldateien aus dem Disc-Image in diesen Ordner kopieren?
 
 %1
 
-Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
+Sie belegen %2 MiB. Das Disc-Image selbst bleibt unverändert.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -881,7 +919,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
         <translation>Speicherort für die Spieldateien wählen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gametab.cpp" line="-226"/>
+        <location filename="../../src/ui/window/gametab.cpp" line="-256"/>
         <source>Pellmell Kickabout (Europe)</source>
         <translation>Pellmell Kickabout (Europa)</translation>
     </message>
@@ -906,7 +944,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
         <translation>Automatisch erkannt</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Disc Image…</source>
         <translation>Disc-Image…</translation>
     </message>
@@ -926,12 +964,12 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
         <translation>Einen Ordner mit bereits von der Disc extrahierten Dateien verwenden.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+21"/>
         <source>Extract Files…</source>
         <translation>Dateien extrahieren…</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Verify…</source>
         <translation>Prüfen…</translation>
     </message>
@@ -946,7 +984,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
         <translation>Optional. Das Spiel läuft auch direkt vom Disc-Image; beim Extrahieren werden seine Dateien in einen Ordner kopiert, danach wird das Disc-Image nicht mehr gebraucht.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+43"/>
         <source>Options</source>
         <translation>Optionen</translation>
     </message>
@@ -966,7 +1004,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
         <translation>Das Spiel verwendet %1 aus dem Spielordner.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+28"/>
         <source>✓ %1, from a disc image (%2).</source>
         <translation>✓ %1, aus einem Disc-Image (%2).</translation>
     </message>
@@ -1112,7 +1150,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
         <translation>%1 konnte nicht erstellt werden.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="-222"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-228"/>
         <source>Saved to %1; the file that could not be read was kept as %2</source>
         <translation>Gespeichert in %1; die Datei, die sich nicht lesen ließ, wurde als %2 aufbewahrt</translation>
     </message>
@@ -1128,7 +1166,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
     <message>
         <location filename="../../src/ui/widgets/bindingmenu.cpp" line="+39"/>
         <source>Clear</source>
-        <translation>Leeren</translation>
+        <translation>Belegung entfernen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1138,10 +1176,11 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
     <message>
         <location line="+52"/>
         <source>(unbound)</source>
+        <comment>a controller button bound to nothing</comment>
         <translation>(nicht belegt)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/advancedtable.cpp" line="-79"/>
+        <location filename="../../src/ui/window/advancedtable.cpp" line="-82"/>
         <source>No other settings in this file.</source>
         <translation>Keine weiteren Einstellungen in dieser Datei.</translation>
     </message>
@@ -1179,12 +1218,40 @@ eine Zeile mit einem solchen Schlüssel wird beim Speichern übergangen: Der Wer
 des Elements gilt.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="-202"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="-364"/>
+        <source>%1%</source>
+        <comment>a percentage; some languages put a space before the sign</comment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>The names are SDL&apos;s, and they are positions on SDL&apos;s idea of a
+controller rather than whatever your own controller prints on itself:
+`a` is the bottom face button on every pad, wherever its label sits.
+
+With a pad connected, the button beside a menu binds the next button
+you press on it, and each row lights up while the button it names is
+held.</source>
+        <translation>Die Namen stammen von SDL und bezeichnen Positionen auf SDLs
+Modell-Controller, nicht die Aufdrucke deines eigenen Controllers:
+`a` ist auf jedem Controller die untere Aktionstaste, egal was draufsteht.
+
+Ist ein Controller angeschlossen, belegt die Schaltfläche neben einem
+Menü die nächste Taste, die du an ihm drückst, und jede Zeile leuchtet,
+solange die Taste gedrückt ist, die sie nennt.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>Detect by pressing: %1</source>
         <translation>Durch Drücken erkennen: %1</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+13"/>
+        <source>The controller button for %1.</source>
+        <translation>Die Controller-Taste für %1.</translation>
+    </message>
+    <message>
+        <location line="+98"/>
         <source>L</source>
         <comment>left trigger</comment>
         <translation>L</translation>
@@ -1211,9 +1278,9 @@ des Elements gilt.</translation>
         <translation>Vibration testen</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+47"/>
         <source>No controller connected: choose from the menus, or connect one to bind by pressing.</source>
-        <translation>Kein Controller verbunden: Wähle in den Menüs aus oder schließe einen an, um per Tastendruck zuzuweisen.</translation>
+        <translation>Kein Controller verbunden: Wähle in den Menüs aus oder schließe einen an, um die Tasten per Druck zu belegen.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1226,7 +1293,7 @@ des Elements gilt.</translation>
     <message>
         <location filename="../../src/ui/widgets/padwidgets.cpp" line="+137"/>
         <source>Click, then press a button or pull a trigger on your controller. Escape cancels.</source>
-        <translation>Klicke, dann drücke eine Taste oder einen Trigger an deinem Controller. Escape bricht ab.</translation>
+        <translation>Klicke und drücke dann eine Taste oder einen Trigger an deinem Controller. Esc bricht ab.</translation>
     </message>
     <message>
         <location line="+56"/>
@@ -1761,7 +1828,13 @@ des Elements gilt.</translation>
         <translation>Rechts</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="+17"/>
+        <source>%1 %2</source>
+        <comment>a stick or the d-pad, then a direction in it</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="-302"/>
         <source>Off</source>
         <comment>fullscreen setting</comment>
         <translation>Aus</translation>

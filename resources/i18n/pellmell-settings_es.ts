@@ -292,7 +292,7 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
     <message>
         <location line="+3"/>
         <source>This image is trimmed, shorter than a full disc, so these hashes cannot match a dump database&apos;s.</source>
-        <translation>Esta imagen está recortada, es más corta que un disco completo, así que estos hashes no pueden coincidir con los de una base de datos de volcados.</translation>
+        <translation>Esta imagen está recortada (es más corta que un disco completo), así que estos hashes no pueden coincidir con los de una base de datos de volcados.</translation>
     </message>
     <message>
         <location filename="../../src/disc/extract.cpp" line="+286"/>
@@ -321,7 +321,7 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
 <context>
     <name>InfoButton</name>
     <message>
-        <location filename="../../src/ui/widgets/infobutton.cpp" line="+225"/>
+        <location filename="../../src/ui/widgets/infobutton.cpp" line="+290"/>
         <source>What this setting does</source>
         <translation>Qué hace este ajuste</translation>
     </message>
@@ -329,7 +329,7 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
 <context>
     <name>KeyCaptureButton</name>
     <message>
-        <location filename="../../src/ui/widgets/keycapturebutton.cpp" line="+86"/>
+        <location filename="../../src/ui/widgets/keycapturebutton.cpp" line="+94"/>
         <source>press a key…</source>
         <translation>pulsa una tecla…</translation>
     </message>
@@ -340,8 +340,8 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
     </message>
     <message>
         <location line="+96"/>
-        <source>No SDL scancode for that key. Try another.</source>
-        <translation>Esa tecla no tiene scancode de SDL. Prueba con otra.</translation>
+        <source>The game has no name for that key. Try another.</source>
+        <translation>El juego no tiene nombre para esa tecla. Prueba con otra.</translation>
     </message>
     <message>
         <location line="-82"/>
@@ -350,10 +350,49 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
     </message>
 </context>
 <context>
+    <name>KeyLayout</name>
+    <message>
+        <location filename="../../src/input/keylayout.cpp" line="+107"/>
+        <source>Left Shift</source>
+        <translation>Mayús izquierda</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Right Shift</source>
+        <translation>Mayús derecha</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left Ctrl</source>
+        <translation>Control izquierdo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Right Ctrl</source>
+        <translation>Control derecho</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left Alt</source>
+        <translation>Alt izquierdo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Right Alt</source>
+        <translation>Alt derecho</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Keypad %1</source>
+        <comment>a key of the numeric keypad</comment>
+        <translation>Tecl. num. %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <location filename="../../src/app/infomodes.cpp" line="+44"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="+156"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="+170"/>
         <source>Display</source>
         <translation>Pantalla</translation>
     </message>
@@ -383,7 +422,7 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
         <translation>Juego</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gametab.cpp" line="+440"/>
+        <location filename="../../src/ui/window/gametab.cpp" line="+530"/>
         <location line="+7"/>
         <location line="+11"/>
         <location filename="../../src/ui/window/mainwindow.cpp" line="+6"/>
@@ -392,12 +431,12 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
     </message>
     <message>
         <location filename="../../src/ui/window/mainwindow.cpp" line="+2"/>
-        <location line="+516"/>
+        <location line="+527"/>
         <source>Reset to Defaults</source>
         <translation>Valores por defecto</translation>
     </message>
     <message>
-        <location line="-515"/>
+        <location line="-526"/>
         <source>Revert</source>
         <translation>Descartar</translation>
     </message>
@@ -432,19 +471,19 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
         <translation>No se pudo iniciar %1.</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-89"/>
         <location filename="../../src/ui/window/mainwindow.cpp" line="-27"/>
-        <location line="+145"/>
-        <location line="+77"/>
+        <location line="+147"/>
+        <location line="+86"/>
         <location line="+115"/>
         <location line="+97"/>
-        <location line="+131"/>
+        <location line="+137"/>
         <source>Pellmell Derby Settings</source>
         <translation>Ajustes de Pellmell Derby</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="+220"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="-435"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="+235"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-450"/>
         <source>%1 (from the file)</source>
         <translation>%1 (del archivo)</translation>
     </message>
@@ -454,14 +493,20 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
         <translation>Ajustes de Pellmell Derby (cambios sin guardar)</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+57"/>
+        <source>%1: %2</source>
+        <comment>a file&apos;s name, then why it could not be read</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>not a regular file</source>
         <translation>no es un archivo normal</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>larger than 16 MiB, too large to be a settings file</source>
-        <translation>mayor de 16 MiB, demasiado grande para ser un archivo de ajustes</translation>
+        <translation>de más de 16 MiB, demasiado grande para ser un archivo de ajustes</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -537,7 +582,13 @@ Anything under Advanced is left alone: those are not this window&apos;s to reset
 Lo que hay en Avanzado no cambia: esta ventana no se encarga de restablecerlo. No se escribe nada hasta que pulses Guardar.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+3"/>
+        <source>Reset</source>
+        <comment>button: put every setting back to its default</comment>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Save changes to %1 before closing?</source>
         <translation>¿Guardar los cambios en %1 antes de cerrar?</translation>
     </message>
@@ -577,7 +628,7 @@ Lo que hay en Avanzado no cambia: esta ventana no se encarga de restablecerlo. N
         <translation>Quitar</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>new</source>
         <translation>nuevo</translation>
     </message>
@@ -597,7 +648,7 @@ Lo que hay en Avanzado no cambia: esta ventana no se encarga de restablecerlo. N
         <translation>desactivado (sugerido: %1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/displaytab.cpp" line="+106"/>
+        <location filename="../../src/ui/window/displaytab.cpp" line="+110"/>
         <source>Resolution and quality</source>
         <translation>Resolución y calidad</translation>
     </message>
@@ -613,12 +664,12 @@ Lo que hay en Avanzado no cambia: esta ventana no se encarga de restablecerlo. N
     </message>
     <message>
         <location line="+4"/>
-        <location line="+104"/>
+        <location line="+131"/>
         <source>Custom…</source>
         <translation>Personalizada…</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-110"/>
         <source>Renders %1 rows.</source>
         <translation>Se renderizan %1 líneas.</translation>
     </message>
@@ -628,7 +679,7 @@ Lo que hay en Avanzado no cambia: esta ventana no se encarga de restablecerlo. N
         <translation>El alto es exacto. El ancho se ajusta a la relación de aspecto.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+68"/>
         <source>Frame pacing</source>
         <translation>Ritmo de fotogramas</translation>
     </message>
@@ -673,7 +724,7 @@ Lo que hay en Avanzado no cambia: esta ventana no se encarga de restablecerlo. N
         <translation>Más de un control usa %1. El juego solo tiene en cuenta el primero que lee, así que los demás no funcionarán.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="-83"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="-95"/>
         <source>Buttons</source>
         <translation>Botones</translation>
     </message>
@@ -683,37 +734,19 @@ Lo que hay en Avanzado no cambia: esta ventana no se encarga de restablecerlo. N
         <translation>Elige qué botón de tu mando corresponde a cada botón de GameCube.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>The names are SDL&apos;s, and they are positions on SDL&apos;s idea of a
-controller rather than whatever your own controller prints on itself:
-`a` is the bottom face button on every pad, wherever its label sits.
-
-With a pad connected, the button beside a menu binds the next button
-you press on it. Run the game with the pad probe switched on to see the bindings that are actually
-in force, which is also the answer to &quot;what are my controls&quot;.</source>
-        <translation>Los nombres son los de SDL y designan posiciones en el mando tal como
-lo entiende SDL, no lo que lleve impreso tu propio mando: `a` es el
-botón de acción inferior en todos los mandos, esté donde esté su letra.
-
-Con un mando conectado, el botón junto a cada menú asigna el siguiente
-botón que pulses en él. Inicia
-el juego con el sondeo de mandos activado para ver las asignaciones que
-están en vigor, que es también la respuesta a «¿cuáles son mis controles?».</translation>
-    </message>
-    <message>
-        <location line="+39"/>
-        <location filename="../../src/ui/window/keyboardpage.cpp" line="+65"/>
+        <location line="+46"/>
+        <location filename="../../src/ui/window/keyboardpage.cpp" line="+66"/>
         <source>%1, %2</source>
         <comment>controller group, then the button in it</comment>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+94"/>
         <source>Sticks and triggers</source>
         <translation>Sticks y gatillos</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+139"/>
         <source>Reset Controller</source>
         <translation>Restablecer mando</translation>
     </message>
@@ -742,10 +775,10 @@ marcada A se guarda como Q y se muestra como A; el juego responde a esa
 misma tecla.
 
 Mayús, Ctrl y Alt, izquierda y derecha por separado, se asignan al
-pulsarlas y soltarlas solas. Las teclas sin nombre, Comando y Menú y las
-multimedia se rechazan en vez de adivinarse. Donde el sistema no informa
-de la posición de las teclas, se guarda en su lugar la letra que escribe
-tu distribución.</translation>
+pulsarlas y soltarlas solas. Las teclas sin nombre, las teclas Comando y
+Menú y las multimedia se rechazan en lugar de intentar adivinarlas. Donde
+el sistema no informa de la posición de las teclas, se guarda en su lugar
+la letra que escribe tu distribución.</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -753,7 +786,12 @@ tu distribución.</translation>
         <translation>Haz clic y pulsa la tecla para %1.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+14"/>
+        <source>The key for %1.</source>
+        <translation>La tecla para %1.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Reset Keyboard</source>
         <translation>Restablecer teclado</translation>
     </message>
@@ -772,17 +810,17 @@ tu distribución.</translation>
         <translation>Extrayendo los archivos del juego…</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+2"/>
+        <source>Extracting the game&apos;s files… %1 of %2 MiB</source>
+        <translation>Extrayendo los archivos del juego… %1 de %2 MiB</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="-41"/>
-        <source>Extracting the game&apos;s files… %1 of %2 MB</source>
-        <translation>Extrayendo los archivos del juego… %1 de %2 MB</translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location line="-27"/>
         <source>The game&apos;s files could not be extracted, and nothing was left behind.
 
 %1</source>
@@ -816,13 +854,13 @@ Ahora el juego usa esa carpeta, así que puedes mover o borrar la imagen. El cam
     </message>
     <message>
         <location line="+1"/>
-        <source>Reading the whole disc… %1 of %2 MB</source>
-        <translation>Leyendo el disco entero… %1 de %2 MB</translation>
+        <source>Reading the whole disc… %1 of %2 MiB</source>
+        <translation>Leyendo el disco entero… %1 de %2 MiB</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The verification was cancelled. Nothing was changed.</source>
-        <translation>Se canceló la verificación. No se ha cambiado nada.</translation>
+        <translation>Se ha cancelado la verificación. No se ha cambiado nada.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -858,12 +896,12 @@ Use that folder?</source>
 
 %1
 
-They take %2 MB. The image itself is not changed.</source>
+They take %2 MiB. The image itself is not changed.</source>
         <translation>¿Copiar los archivos del juego de la imagen de disco a esta carpeta?
 
 %1
 
-Ocupan %2 MB. La imagen no se modifica.</translation>
+Ocupan %2 MiB. La imagen no se modifica.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -881,7 +919,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
         <translation>Elige dónde guardar los archivos del juego</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gametab.cpp" line="-226"/>
+        <location filename="../../src/ui/window/gametab.cpp" line="-256"/>
         <source>Pellmell Kickabout (Europe)</source>
         <translation>Pellmell Kickabout (Europa)</translation>
     </message>
@@ -906,7 +944,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
         <translation>Detección automática</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Disc Image…</source>
         <translation>Imagen de disco…</translation>
     </message>
@@ -926,19 +964,19 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
         <translation>Usar una carpeta con los archivos ya extraídos del disco.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+21"/>
         <source>Extract Files…</source>
         <translation>Extraer archivos…</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Verify…</source>
         <translation>Verificar…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Read the whole disc, check it, and show its CRC32, MD5 and SHA-1 to compare with a list of good dumps.</source>
-        <translation>Lee el disco entero, lo comprueba y muestra su CRC32, MD5 y SHA-1 para compararlos con una lista de volcados buenos.</translation>
+        <translation>Lee el disco entero, lo comprueba y muestra su CRC32, MD5 y SHA-1 para compararlos con una lista de volcados verificados.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -946,7 +984,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
         <translation>Opcional. El juego funciona con la imagen tal cual; al extraer, sus archivos se copian en una carpeta y ya no necesitas la imagen.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+43"/>
         <source>Options</source>
         <translation>Opciones</translation>
     </message>
@@ -966,7 +1004,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
         <translation>El juego usará %1, que está junto a él.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+28"/>
         <source>✓ %1, from a disc image (%2).</source>
         <translation>✓ %1, desde una imagen de disco (%2).</translation>
     </message>
@@ -1112,7 +1150,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
         <translation>No se pudo crear %1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="-222"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-228"/>
         <source>Saved to %1; the file that could not be read was kept as %2</source>
         <translation>Guardado en %1; el archivo que no se pudo leer se ha conservado como %2</translation>
     </message>
@@ -1128,7 +1166,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
     <message>
         <location filename="../../src/ui/widgets/bindingmenu.cpp" line="+39"/>
         <source>Clear</source>
-        <translation>Borrar</translation>
+        <translation>Quitar asignación</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1138,10 +1176,11 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
     <message>
         <location line="+52"/>
         <source>(unbound)</source>
+        <comment>a controller button bound to nothing</comment>
         <translation>(sin asignar)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/advancedtable.cpp" line="-79"/>
+        <location filename="../../src/ui/window/advancedtable.cpp" line="-82"/>
         <source>No other settings in this file.</source>
         <translation>No hay más ajustes en este archivo.</translation>
     </message>
@@ -1177,12 +1216,40 @@ Las claves que pertenecen a un control de esta ventana nunca aparecen aquí, y
 una fila que nombre una se ignora al guardar: manda el valor del control.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="-202"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="-364"/>
+        <source>%1%</source>
+        <comment>a percentage; some languages put a space before the sign</comment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>The names are SDL&apos;s, and they are positions on SDL&apos;s idea of a
+controller rather than whatever your own controller prints on itself:
+`a` is the bottom face button on every pad, wherever its label sits.
+
+With a pad connected, the button beside a menu binds the next button
+you press on it, and each row lights up while the button it names is
+held.</source>
+        <translation>Los nombres son los de SDL y designan posiciones en el mando tal como
+lo entiende SDL, no lo que lleve impreso tu propio mando: `a` es el
+botón de acción inferior en todos los mandos, esté donde esté su letra.
+
+Con un mando conectado, el botón junto a cada menú asigna el siguiente
+botón que pulses en él, y cada fila se ilumina mientras mantienes
+pulsado el botón que nombra.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>Detect by pressing: %1</source>
         <translation>Detectar pulsando: %1</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+13"/>
+        <source>The controller button for %1.</source>
+        <translation>El botón del mando para %1.</translation>
+    </message>
+    <message>
+        <location line="+98"/>
         <source>L</source>
         <comment>left trigger</comment>
         <translation>L</translation>
@@ -1209,9 +1276,9 @@ una fila que nombre una se ignora al guardar: manda el valor del control.</trans
         <translation>Probar vibración</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+47"/>
         <source>No controller connected: choose from the menus, or connect one to bind by pressing.</source>
-        <translation>No hay ningún mando conectado: elige en los menús o conecta uno para asignar pulsando.</translation>
+        <translation>No hay ningún mando conectado: elige en los menús o conecta uno para asignar los botones pulsándolos.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1224,7 +1291,7 @@ una fila que nombre una se ignora al guardar: manda el valor del control.</trans
     <message>
         <location filename="../../src/ui/widgets/padwidgets.cpp" line="+137"/>
         <source>Click, then press a button or pull a trigger on your controller. Escape cancels.</source>
-        <translation>Haz clic y luego pulsa un botón o aprieta un gatillo de tu mando. Escape cancela.</translation>
+        <translation>Haz clic y luego pulsa un botón o aprieta un gatillo de tu mando. Esc cancela.</translation>
     </message>
     <message>
         <location line="+56"/>
@@ -1759,7 +1826,13 @@ una fila que nombre una se ignora al guardar: manda el valor del control.</trans
         <translation>Derecha</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="+17"/>
+        <source>%1 %2</source>
+        <comment>a stick or the d-pad, then a direction in it</comment>
+        <translation>%2 (%1)</translation>
+    </message>
+    <message>
+        <location line="-302"/>
         <source>Off</source>
         <comment>fullscreen setting</comment>
         <translation>Desactivada</translation>

@@ -117,7 +117,7 @@
         <source>That file could not be opened:
   %1
 Check the path and that the file is readable.</source>
-        <translation>Impossible d&apos;ouvrir ce fichier :
+        <translation>Impossible d&apos;ouvrir ce fichier&#xa0;:
   %1
 Vérifiez le chemin et que le fichier est lisible.</translation>
     </message>
@@ -132,26 +132,26 @@ Vérifiez le chemin et que le fichier est lisible.</translation>
 RVZ and WIA store the disc re-encoded, zstd, LZMA and bzip2 blocks, with the layout rebuilt around the partitions; which is a much larger reader than the three formats here put together.
 Convert it to a plain .iso first. In Dolphin: right-click the game, Convert File Format..., and set Format to ISO.</source>
         <translation>C&apos;est une image disque .%1, que ce portage ne sait pas lire.
-RVZ et WIA stockent le disque réencodé, en blocs zstd, LZMA et bzip2, avec une structure reconstruite autour des partitions ; il faudrait pour cela un lecteur bien plus gros que les trois formats d&apos;ici réunis.
-Convertissez-la d&apos;abord en simple .iso. Dans Dolphin : clic droit sur le jeu, « Convertir le format du fichier... », et choisissez ISO comme format.</translation>
+RVZ et WIA stockent le disque réencodé, en blocs zstd, LZMA et bzip2, avec une structure reconstruite autour des partitions&#xa0;; il faudrait pour cela un lecteur bien plus gros que les trois formats d&apos;ici réunis.
+Convertissez-la d&apos;abord en simple .iso. Dans Dolphin&#xa0;: clic droit sur le jeu, « Convertir le format du fichier... », et choisissez ISO comme format.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>That is a Wii disc image. Pellmell Derby is a GameCube game, the disc this needs has a code beginning GZ8.</source>
-        <translation>C&apos;est une image disque Wii. Pellmell Derby est un jeu GameCube ; le disque qu&apos;il lui faut a un code qui commence par GZ8.</translation>
+        <translation>C&apos;est une image disque Wii. Pellmell Derby est un jeu GameCube&#xa0;; le disque qu&apos;il lui faut a un code qui commence par GZ8.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>That file is not a disc image this port recognises.
 It reads .iso and .gcm (a plain disc image, NKit-processed or not), .ciso and .gcz. It names .rvz and .wia and says to convert them; anything else has no header it knows.</source>
         <translation>Ce fichier n&apos;est pas une image disque que ce portage reconnaît.
-Il lit .iso et .gcm (une image disque simple, traitée par NKit ou non), .ciso et .gcz. Il reconnaît .rvz et .wia et indique qu&apos;il faut les convertir ; tout le reste n&apos;a pas d&apos;en-tête qu&apos;il connaisse.</translation>
+Il lit .iso et .gcm (une image disque simple, traitée par NKit ou non), .ciso et .gcz. Il reconnaît .rvz et .wia et indique qu&apos;il faut les convertir&#xa0;; tout le reste n&apos;a pas d&apos;en-tête qu&apos;il connaisse.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>That .ciso file&apos;s block size is not a sane one, so this is not a GameCube CISO.
 The PSP uses a different format with the same four-letter magic. Convert the image to a plain .iso.</source>
-        <translation>La taille de bloc de ce fichier .ciso n&apos;est pas plausible : ce n&apos;est donc pas un CISO GameCube.
+        <translation>La taille de bloc de ce fichier .ciso n&apos;est pas plausible&#xa0;: ce n&apos;est donc pas un CISO GameCube.
 La PSP utilise un autre format avec la même signature de quatre lettres. Convertissez l&apos;image en simple .iso.</translation>
     </message>
     <message>
@@ -167,7 +167,7 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
     <message>
         <location line="+1"/>
         <source>That .ciso file&apos;s block map is not one byte per block, so it is not a GameCube CISO, the PSP&apos;s format uses the same magic. Convert the image to a plain .iso.</source>
-        <translation>La table de blocs de ce fichier .ciso n&apos;a pas un octet par bloc : ce n&apos;est donc pas un CISO GameCube, le format de la PSP utilise la même signature. Convertissez l&apos;image en simple .iso.</translation>
+        <translation>La table de blocs de ce fichier .ciso n&apos;a pas un octet par bloc&#xa0;: ce n&apos;est donc pas un CISO GameCube, le format de la PSP utilise la même signature. Convertissez l&apos;image en simple .iso.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -177,12 +177,12 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
     <message>
         <location line="+1"/>
         <source>That .gcz file&apos;s header does not make sense (block size or block count out of range). It is probably damaged; re-create it, or use a plain .iso.</source>
-        <translation>L&apos;en-tête de ce fichier .gcz n&apos;a pas de sens (taille ou nombre de blocs hors limites). Il est probablement endommagé ; recréez-le, ou utilisez un simple .iso.</translation>
+        <translation>L&apos;en-tête de ce fichier .gcz n&apos;a pas de sens (taille ou nombre de blocs hors limites). Il est probablement endommagé&#xa0;; recréez-le, ou utilisez un simple .iso.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>That .gcz file ends inside its block table, it is truncated.</source>
-        <translation>Ce fichier .gcz se termine au milieu de sa table de blocs : il est tronqué.</translation>
+        <translation>Ce fichier .gcz se termine au milieu de sa table de blocs&#xa0;: il est tronqué.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -197,12 +197,12 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
     <message>
         <location line="+1"/>
         <source>That image could not be read past its own header, it is truncated or damaged.</source>
-        <translation>Cette image n&apos;a pas pu être lue au-delà de son propre en-tête : elle est tronquée ou endommagée.</translation>
+        <translation>Cette image n&apos;a pas pu être lue au-delà de son propre en-tête&#xa0;: elle est tronquée ou endommagée.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>That image decompresses to something that is not a GameCube disc: the disc magic is missing from its header. It is either damaged or an image of something else.</source>
-        <translation>Cette image se décompresse en autre chose qu&apos;un disque GameCube : la signature du disque manque dans son en-tête. Elle est soit endommagée, soit l&apos;image d&apos;autre chose.</translation>
+        <translation>Cette image se décompresse en autre chose qu&apos;un disque GameCube&#xa0;: la signature du disque manque dans son en-tête. Elle est soit endommagée, soit l&apos;image d&apos;autre chose.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -212,7 +212,7 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
     <message>
         <location line="+1"/>
         <source>That image&apos;s file table is not a sane size, so it is damaged or is not a GameCube disc.</source>
-        <translation>La table des fichiers de cette image n&apos;a pas une taille plausible : elle est endommagée ou ce n&apos;est pas un disque GameCube.</translation>
+        <translation>La table des fichiers de cette image n&apos;a pas une taille plausible&#xa0;: elle est endommagée ou ce n&apos;est pas un disque GameCube.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -222,7 +222,7 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
     <message>
         <location line="+1"/>
         <source>That image ends inside its file table: it is truncated. A part-downloaded image looks exactly like this.</source>
-        <translation>Cette image se termine au milieu de sa table des fichiers : elle est tronquée. Une image téléchargée à moitié ressemble exactement à cela.</translation>
+        <translation>Cette image se termine au milieu de sa table des fichiers&#xa0;: elle est tronquée. Une image téléchargée à moitié ressemble exactement à cela.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -237,17 +237,17 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
     <message>
         <location line="+1"/>
         <source>That image is incomplete: %1 of its %2 are missing from its end. It is most likely an unfinished download or copy; download or copy it again.</source>
-        <translation>Cette image est incomplète : il manque %1 sur ses %2, à la fin. C&apos;est sans doute un téléchargement ou une copie inachevés ; téléchargez-la ou copiez-la à nouveau.</translation>
+        <translation>Cette image est incomplète&#xa0;: il manque %1 sur ses %2, à la fin. C&apos;est sans doute un téléchargement ou une copie inachevés&#xa0;; téléchargez-la ou copiez-la à nouveau.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Block %1 of that .gcz file does not match its checksum: the image is damaged.</source>
-        <translation>Le bloc %1 de ce fichier .gcz ne correspond pas à sa somme de contrôle : l&apos;image est endommagée.</translation>
+        <translation>Le bloc %1 de ce fichier .gcz ne correspond pas à sa somme de contrôle&#xa0;: l&apos;image est endommagée.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Block %1 of that .gcz file cannot be read or decoded: the image is damaged or truncated.</source>
-        <translation>Le bloc %1 de ce fichier .gcz ne peut être ni lu ni décompressé : l&apos;image est endommagée ou tronquée.</translation>
+        <translation>Le bloc %1 de ce fichier .gcz ne peut être ni lu ni décompressé&#xa0;: l&apos;image est endommagée ou tronquée.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -272,7 +272,7 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
     <message>
         <location filename="../../src/disc/verify.cpp" line="+20"/>
         <source>The file %1 does not lie within the disc: it ends at byte %2, and the disc has %3 bytes.</source>
-        <translation>Le fichier %1 ne se trouve pas dans le disque : il se termine à l&apos;octet %2, et le disque compte %3 octets.</translation>
+        <translation>Le fichier %1 ne se trouve pas dans le disque&#xa0;: il se termine à l&apos;octet %2, et le disque compte %3 octets.</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -287,12 +287,12 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
     <message>
         <location line="+18"/>
         <source>This image is NKit-processed: its padding is not the disc&apos;s, so these hashes cannot match a dump database&apos;s.</source>
-        <translation>Cette image a été traitée par NKit : son remplissage n&apos;est pas celui du disque, ces empreintes ne peuvent donc pas correspondre à celles d&apos;une base de données de dumps.</translation>
+        <translation>Cette image a été traitée par NKit&#xa0;: son remplissage n&apos;est pas celui du disque, ces empreintes ne peuvent donc pas correspondre à celles d&apos;une base de données de dumps.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This image is trimmed, shorter than a full disc, so these hashes cannot match a dump database&apos;s.</source>
-        <translation>Cette image est réduite, plus courte qu&apos;un disque complet : ces empreintes ne peuvent donc pas correspondre à celles d&apos;une base de données de dumps.</translation>
+        <translation>Cette image est rognée (plus courte qu&apos;un disque complet)&#xa0;: ces empreintes ne peuvent donc pas correspondre à celles d&apos;une base de données de dumps.</translation>
     </message>
     <message>
         <location filename="../../src/disc/extract.cpp" line="+286"/>
@@ -321,7 +321,7 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
 <context>
     <name>InfoButton</name>
     <message>
-        <location filename="../../src/ui/widgets/infobutton.cpp" line="+225"/>
+        <location filename="../../src/ui/widgets/infobutton.cpp" line="+290"/>
         <source>What this setting does</source>
         <translation>Ce que fait ce réglage</translation>
     </message>
@@ -329,7 +329,7 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
 <context>
     <name>KeyCaptureButton</name>
     <message>
-        <location filename="../../src/ui/widgets/keycapturebutton.cpp" line="+86"/>
+        <location filename="../../src/ui/widgets/keycapturebutton.cpp" line="+94"/>
         <source>press a key…</source>
         <translation>pressez une touche…</translation>
     </message>
@@ -340,8 +340,8 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
     </message>
     <message>
         <location line="+96"/>
-        <source>No SDL scancode for that key. Try another.</source>
-        <translation>Aucun scancode SDL pour cette touche. Essayez-en une autre.</translation>
+        <source>The game has no name for that key. Try another.</source>
+        <translation>Le jeu n&apos;a pas de nom pour cette touche. Essayez-en une autre.</translation>
     </message>
     <message>
         <location line="-82"/>
@@ -350,10 +350,49 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
     </message>
 </context>
 <context>
+    <name>KeyLayout</name>
+    <message>
+        <location filename="../../src/input/keylayout.cpp" line="+107"/>
+        <source>Left Shift</source>
+        <translation>Maj gauche</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Right Shift</source>
+        <translation>Maj droite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left Ctrl</source>
+        <translation>Ctrl gauche</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Right Ctrl</source>
+        <translation>Ctrl droit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left Alt</source>
+        <translation>Alt gauche</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Right Alt</source>
+        <translation>Alt droit</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Keypad %1</source>
+        <comment>a key of the numeric keypad</comment>
+        <translation>Pavé num. %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <location filename="../../src/app/infomodes.cpp" line="+44"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="+156"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="+170"/>
         <source>Display</source>
         <translation>Affichage</translation>
     </message>
@@ -383,7 +422,7 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
         <translation>Jeu</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gametab.cpp" line="+440"/>
+        <location filename="../../src/ui/window/gametab.cpp" line="+530"/>
         <location line="+7"/>
         <location line="+11"/>
         <location filename="../../src/ui/window/mainwindow.cpp" line="+6"/>
@@ -392,12 +431,12 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
     </message>
     <message>
         <location filename="../../src/ui/window/mainwindow.cpp" line="+2"/>
-        <location line="+516"/>
+        <location line="+527"/>
         <source>Reset to Defaults</source>
         <translation>Valeurs par défaut</translation>
     </message>
     <message>
-        <location line="-515"/>
+        <location line="-526"/>
         <source>Revert</source>
         <translation>Rétablir</translation>
     </message>
@@ -432,19 +471,19 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
         <translation>Impossible de lancer %1.</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-89"/>
         <location filename="../../src/ui/window/mainwindow.cpp" line="-27"/>
-        <location line="+145"/>
-        <location line="+77"/>
+        <location line="+147"/>
+        <location line="+86"/>
         <location line="+115"/>
         <location line="+97"/>
-        <location line="+131"/>
+        <location line="+137"/>
         <source>Pellmell Derby Settings</source>
         <translation>Réglages de Pellmell Derby</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="+220"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="-435"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="+235"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-450"/>
         <source>%1 (from the file)</source>
         <translation>%1 (lu dans le fichier)</translation>
     </message>
@@ -454,7 +493,13 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
         <translation>Réglages de Pellmell Derby (modifications non enregistrées)</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+57"/>
+        <source>%1: %2</source>
+        <comment>a file&apos;s name, then why it could not be read</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>not a regular file</source>
         <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
@@ -537,7 +582,13 @@ Anything under Advanced is left alone: those are not this window&apos;s to reset
 Les réglages de la section Avancé ne sont pas concernés&#xa0;: cette fenêtre n&apos;a pas à les réinitialiser. Rien n&apos;est écrit tant que vous n&apos;avez pas cliqué sur Enregistrer.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+3"/>
+        <source>Reset</source>
+        <comment>button: put every setting back to its default</comment>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Save changes to %1 before closing?</source>
         <translation>Enregistrer les modifications de %1 avant de fermer&#xa0;?</translation>
     </message>
@@ -577,7 +628,7 @@ Les réglages de la section Avancé ne sont pas concernés&#xa0;: cette fenêtre
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>new</source>
         <translation>nouveau</translation>
     </message>
@@ -597,7 +648,7 @@ Les réglages de la section Avancé ne sont pas concernés&#xa0;: cette fenêtre
         <translation>désactivé (suggéré&#xa0;: %1)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/displaytab.cpp" line="+106"/>
+        <location filename="../../src/ui/window/displaytab.cpp" line="+110"/>
         <source>Resolution and quality</source>
         <translation>Résolution et qualité</translation>
     </message>
@@ -613,12 +664,12 @@ Les réglages de la section Avancé ne sont pas concernés&#xa0;: cette fenêtre
     </message>
     <message>
         <location line="+4"/>
-        <location line="+104"/>
+        <location line="+131"/>
         <source>Custom…</source>
         <translation>Personnalisé…</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-110"/>
         <source>Renders %1 rows.</source>
         <translation>Rendu sur %1 lignes.</translation>
     </message>
@@ -628,7 +679,7 @@ Les réglages de la section Avancé ne sont pas concernés&#xa0;: cette fenêtre
         <translation>La hauteur est exacte. La largeur suit le format d&apos;image.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+68"/>
         <source>Frame pacing</source>
         <translation>Cadence d&apos;images</translation>
     </message>
@@ -673,7 +724,7 @@ Les réglages de la section Avancé ne sont pas concernés&#xa0;: cette fenêtre
         <translation>Plusieurs commandes utilisent %1. Le jeu ne retient que la première qu&apos;il lit&#xa0;; les autres ne fonctionneront pas.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="-83"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="-95"/>
         <source>Buttons</source>
         <translation>Boutons</translation>
     </message>
@@ -683,36 +734,19 @@ Les réglages de la section Avancé ne sont pas concernés&#xa0;: cette fenêtre
         <translation>Choisissez quel bouton de votre manette correspond à chaque bouton GameCube.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>The names are SDL&apos;s, and they are positions on SDL&apos;s idea of a
-controller rather than whatever your own controller prints on itself:
-`a` is the bottom face button on every pad, wherever its label sits.
-
-With a pad connected, the button beside a menu binds the next button
-you press on it. Run the game with the pad probe switched on to see the bindings that are actually
-in force, which is also the answer to &quot;what are my controls&quot;.</source>
-        <translation>Les noms sont ceux de SDL et désignent des positions sur la manette type
-de SDL, et non ce qui est imprimé sur votre propre manette&#xa0;: `a` est
-toujours le bouton d&apos;action du bas, où que se trouve la lettre A.
-
-Avec une manette branchée, le bouton à côté d&apos;un menu assigne le
-prochain bouton sur lequel vous appuyez. Lancez le jeu avec la sonde de manette activée pour voir les assignations
-réellement en vigueur, ce qui répond aussi à «&#xa0;quelles sont mes commandes&#xa0;?&#xa0;».</translation>
-    </message>
-    <message>
-        <location line="+39"/>
-        <location filename="../../src/ui/window/keyboardpage.cpp" line="+65"/>
+        <location line="+46"/>
+        <location filename="../../src/ui/window/keyboardpage.cpp" line="+66"/>
         <source>%1, %2</source>
         <comment>controller group, then the button in it</comment>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+94"/>
         <source>Sticks and triggers</source>
         <translation>Sticks et gâchettes</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+139"/>
         <source>Reset Controller</source>
         <translation>Réinitialiser la manette</translation>
     </message>
@@ -752,7 +786,12 @@ produite par votre clavier qui est enregistrée.</translation>
         <translation>Cliquez, puis appuyez sur la touche voulue pour %1.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+14"/>
+        <source>The key for %1.</source>
+        <translation>La touche pour %1.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Reset Keyboard</source>
         <translation>Réinitialiser le clavier</translation>
     </message>
@@ -771,17 +810,17 @@ produite par votre clavier qui est enregistrée.</translation>
         <translation>Extraction des fichiers du jeu…</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+2"/>
+        <source>Extracting the game&apos;s files… %1 of %2 MiB</source>
+        <translation>Extraction des fichiers du jeu… %1 sur %2 Mio</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="-41"/>
-        <source>Extracting the game&apos;s files… %1 of %2 MB</source>
-        <translation>Extraction des fichiers du jeu… %1 sur %2 Mo</translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location line="-27"/>
         <source>The game&apos;s files could not be extracted, and nothing was left behind.
 
 %1</source>
@@ -815,8 +854,8 @@ Le jeu utilise désormais ce dossier&#xa0;: l&apos;image disque peut donc être 
     </message>
     <message>
         <location line="+1"/>
-        <source>Reading the whole disc… %1 of %2 MB</source>
-        <translation>Lecture du disque entier… %1 sur %2 Mo</translation>
+        <source>Reading the whole disc… %1 of %2 MiB</source>
+        <translation>Lecture du disque entier… %1 sur %2 Mio</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -826,7 +865,7 @@ Le jeu utilise désormais ce dossier&#xa0;: l&apos;image disque peut donc être 
     <message>
         <location line="+4"/>
         <source>✓ The disc is intact: every byte could be read and every checksum matched.</source>
-        <translation>✓ Le disque est intact : chaque octet a pu être lu et chaque somme de contrôle correspond.</translation>
+        <translation>✓ Le disque est intact&#xa0;: chaque octet a pu être lu et chaque somme de contrôle correspond.</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -857,12 +896,12 @@ Utiliser ce dossier&#xa0;?</translation>
 
 %1
 
-They take %2 MB. The image itself is not changed.</source>
+They take %2 MiB. The image itself is not changed.</source>
         <translation>Copier les fichiers du jeu de l&apos;image disque vers ce dossier&#xa0;?
 
 %1
 
-Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</translation>
+Ils occupent %2 Mio. L&apos;image disque elle-même n&apos;est pas modifiée.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -880,7 +919,7 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
         <translation>Choisir où placer les fichiers du jeu</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gametab.cpp" line="-226"/>
+        <location filename="../../src/ui/window/gametab.cpp" line="-256"/>
         <source>Pellmell Kickabout (Europe)</source>
         <translation>Pellmell Kickabout (Europe)</translation>
     </message>
@@ -905,7 +944,7 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
         <translation>Détecté automatiquement</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Disc Image…</source>
         <translation>Image disque…</translation>
     </message>
@@ -925,12 +964,12 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
         <translation>Utiliser un dossier de fichiers déjà extraits du disque.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+21"/>
         <source>Extract Files…</source>
         <translation>Extraire les fichiers…</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Verify…</source>
         <translation>Vérifier…</translation>
     </message>
@@ -945,7 +984,7 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
         <translation>Facultatif. Le jeu fonctionne directement depuis l&apos;image disque&#xa0;; l&apos;extraction copie ses fichiers dans un dossier, pour que vous puissiez ranger l&apos;image.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+43"/>
         <source>Options</source>
         <translation>Options</translation>
     </message>
@@ -965,7 +1004,7 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
         <translation>Le jeu utilisera %1, qui se trouve à côté de lui.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+28"/>
         <source>✓ %1, from a disc image (%2).</source>
         <translation>✓ %1, image disque (%2).</translation>
     </message>
@@ -1111,7 +1150,7 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
         <translation>Impossible de créer %1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="-222"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-228"/>
         <source>Saved to %1; the file that could not be read was kept as %2</source>
         <translation>Enregistré dans %1&#xa0;; le fichier illisible a été conservé sous le nom %2</translation>
     </message>
@@ -1132,15 +1171,16 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
     <message>
         <location line="+2"/>
         <source>Reset to Default</source>
-        <translation>Rétablir la valeur par défaut</translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>(unbound)</source>
-        <translation>(non assignée)</translation>
+        <comment>a controller button bound to nothing</comment>
+        <translation>(non assigné)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/advancedtable.cpp" line="-79"/>
+        <location filename="../../src/ui/window/advancedtable.cpp" line="-82"/>
         <source>No other settings in this file.</source>
         <translation>Aucun autre réglage dans ce fichier.</translation>
     </message>
@@ -1177,12 +1217,40 @@ ici, et une ligne qui en nomme une est ignorée à l&apos;enregistrement&#xa0;: 
 du contrôle l&apos;emporte.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="-202"/>
-        <source>Detect by pressing: %1</source>
-        <translation>Détecter en appuyant : %1</translation>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="-364"/>
+        <source>%1%</source>
+        <comment>a percentage; some languages put a space before the sign</comment>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+90"/>
+        <source>The names are SDL&apos;s, and they are positions on SDL&apos;s idea of a
+controller rather than whatever your own controller prints on itself:
+`a` is the bottom face button on every pad, wherever its label sits.
+
+With a pad connected, the button beside a menu binds the next button
+you press on it, and each row lights up while the button it names is
+held.</source>
+        <translation>Les noms sont ceux de SDL et désignent des positions sur la manette type
+de SDL, et non ce qui est imprimé sur votre propre manette&#xa0;: `a` est
+toujours le bouton d&apos;action du bas, où que se trouve la lettre A.
+
+Avec une manette branchée, le bouton à côté d&apos;un menu assigne le
+prochain bouton sur lequel vous appuyez, et chaque ligne s&apos;allume tant
+que le bouton qu&apos;elle nomme est enfoncé.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Detect by pressing: %1</source>
+        <translation>Détecter en appuyant&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The controller button for %1.</source>
+        <translation>Le bouton de la manette pour %1.</translation>
+    </message>
+    <message>
+        <location line="+98"/>
         <source>L</source>
         <comment>left trigger</comment>
         <translation>L</translation>
@@ -1206,17 +1274,17 @@ du contrôle l&apos;emporte.</translation>
     <message>
         <location line="+1"/>
         <source>Test Rumble</source>
-        <translation>Tester la vibration</translation>
+        <translation>Tester les vibrations</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+47"/>
         <source>No controller connected: choose from the menus, or connect one to bind by pressing.</source>
-        <translation>Aucune manette connectée : choisissez dans les menus, ou branchez-en une pour assigner en appuyant.</translation>
+        <translation>Aucune manette connectée&#xa0;: choisissez dans les menus, ou branchez-en une pour assigner les boutons en appuyant dessus.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Connected: %1</source>
-        <translation>Connecté : %1</translation>
+        <translation>Manette connectée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1759,7 +1827,13 @@ du contrôle l&apos;emporte.</translation>
         <translation>Droite</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="+17"/>
+        <source>%1 %2</source>
+        <comment>a stick or the d-pad, then a direction in it</comment>
+        <translation>%2 (%1)</translation>
+    </message>
+    <message>
+        <location line="-302"/>
         <source>Off</source>
         <comment>fullscreen setting</comment>
         <translation>Désactivé</translation>

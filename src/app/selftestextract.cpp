@@ -110,13 +110,14 @@ int selftestExtract(const QString &image)
     window.show();
 
     auto *button = window.findChild<QPushButton *>(QStringLiteral("extractFiles"));
-    if (!button) {
+    auto *row = window.findChild<QWidget *>(QStringLiteral("extractRow"));
+    if (!button || !row) {
         out() << "FAIL: no Extract button\n";
         out().flush();
         return 1;
     }
     const QString data = QStringLiteral("data");
-    auto rowHidden = [button] { return button->parentWidget()->isHidden(); };
+    auto rowHidden = [row] { return row->isHidden(); };
 
     Driver d;
     QTimer driver;

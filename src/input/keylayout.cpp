@@ -2,7 +2,9 @@
 
 #include "schema/keynames.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QPointer>
 #include <QTimer>
 
@@ -93,6 +95,39 @@ char32_t character(xkb_keymap *keymap, xkb_keycode_t key, xkb_layout_index_t gro
 struct KeyLayout::Xkb {
 };
 #endif
+
+namespace {
+
+// A key without a character, in the interface language: the toolkit's own
+// name where its catalogue has one ("Leertaste", "Haut"), else the stored
+// name. The two sides of a modifier and the keypad are this program's words.
+QString keyName(const QString &sdlName)
+{
+    static const char *const sided[] = {
+        QT_TRANSLATE_NOOP("KeyLayout", "Left Shift"), QT_TRANSLATE_NOOP("KeyLayout", "Right Shift"),
+        QT_TRANSLATE_NOOP("KeyLayout", "Left Ctrl"),  QT_TRANSLATE_NOOP("KeyLayout", "Right Ctrl"),
+        QT_TRANSLATE_NOOP("KeyLayout", "Left Alt"),   QT_TRANSLATE_NOOP("KeyLayout", "Right Alt"),
+    };
+    for (const char *name : sided) {
+        if (sdlName == QLatin1String(name))
+            return QCoreApplication::translate("KeyLayout", name);
+    }
+    const auto native = [](int key, const QString &stored) {
+        const QKeySequence sequence(key);
+        const QString shown = sequence.toString(QKeySequence::NativeText);
+        return shown == sequence.toString(QKeySequence::PortableText) || shown.isEmpty() ? stored : shown;
+    };
+    const QLatin1String keypad("Keypad ");
+    if (sdlName.startsWith(keypad)) {
+        const QString rest = sdlName.mid(keypad.size());
+        return QCoreApplication::translate("KeyLayout", "Keypad %1", "a key of the numeric keypad")
+            .arg(rest == QLatin1String("Enter") ? native(Qt::Key_Enter, rest) : rest);
+    }
+    const int key = KeyNames::qtKey(sdlName);
+    return key ? native(key, sdlName) : sdlName;
+}
+
+} // namespace
 
 KeyLayout *KeyLayout::instance()
 {
@@ -224,8 +259,10 @@ QString KeyLayout::label(const QString &sdlName) const
 {
 #ifdef PM_XKB_LABELS
     // Only the one-character names are keys that type something; the others
-    // (F1, Return, Left Shift, Keypad 7) read the same on every layout.
-    if (!xkb || !xkb->keymap || !xkb->evdev || sdlName.size() != 1)
+    // (F1, Return, Left Shift, Keypad 7) are named, in the interface language.
+    if (sdlName.size() != 1)
+        return keyName(sdlName);
+    if (!xkb || !xkb->keymap || !xkb->evdev)
         return sdlName;
     const int code = KeyNames::evdevCode(sdlName);
     if (code < 0)
@@ -246,6 +283,6 @@ QString KeyLayout::label(const QString &sdlName) const
     const char32_t upper = QChar::toUpper(plain);
     return QString::fromUcs4(&upper, 1);
 #else
-    return sdlName;
+    return sdlName.size() == 1 ? sdlName : keyName(sdlName);
 #endif
 }

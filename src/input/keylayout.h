@@ -21,8 +21,8 @@ public:
 
     // The character the key that stores sdlName types on the current layout,
     // upper-cased (the digit where the key types one, as on the AZERTY top
-    // row); the name itself for keys without a character and wherever the
-    // layout cannot be read.
+    // row); the name itself wherever the layout cannot be read. Keys without
+    // a character are named in the interface language.
     QString label(const QString &sdlName) const;
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;

@@ -86,6 +86,7 @@ PadInput::~PadInput()
 {
     if (!running)
         return;
+    stopRumble();
     const Sdl *api = sdl();
     for (const Pad &p : pads)
         api->SDL_GameControllerClose(p.controller);
@@ -152,6 +153,7 @@ void PadInput::close(int instanceId)
     const Sdl *api = sdl();
     for (int i = 0; i < pads.size(); ++i) {
         if (pads.at(i).id == instanceId) {
+            api->SDL_GameControllerRumble(pads.at(i).controller, 0, 0, 0);
             api->SDL_GameControllerClose(pads.at(i).controller);
             pads.removeAt(i);
             break;
@@ -286,4 +288,13 @@ bool PadInput::rumble(double strength, int milliseconds)
     const Sdl *api = sdl();
     const auto level = Uint16(std::clamp(strength, 0.0, 1.0) * 0xFFFF + 0.5);
     return api->SDL_GameControllerRumble(p->controller, level, level, Uint32(std::max(0, milliseconds))) == 0;
+}
+
+void PadInput::stopRumble()
+{
+    if (!running)
+        return;
+    const Sdl *api = sdl();
+    for (const Pad &p : pads)
+        api->SDL_GameControllerRumble(p.controller, 0, 0, 0);
 }

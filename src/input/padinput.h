@@ -43,6 +43,9 @@ public:
     QStringList heldButtons() const;
     bool canRumble() const;
     bool rumble(double strength, int milliseconds);
+    // Every pad still. SDL ends a timed rumble only while its events are
+    // read, so whoever stops reading them stops the rumble first.
+    void stopRumble();
 
 signals:
     void padsChanged();

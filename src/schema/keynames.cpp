@@ -102,6 +102,15 @@ static_assert(sizeof(kEvdev) / sizeof(kEvdev[0]) == 101, "one position for every
 
 } // namespace
 
+int KeyNames::qtKey(const QString &name)
+{
+    for (const Row &row : kTable) {
+        if (name == QLatin1String(row.name))
+            return row.key;
+    }
+    return 0;
+}
+
 QString KeyNames::fromQt(int key, bool keypad)
 {
     if (!keypad) {

@@ -24,6 +24,10 @@ public:
     // and released alone, and only where positions are reported.
     static bool isModifier(const QString &name);
 
+    // The Qt key a name stands for, as fromQt maps it; 0 for names that
+    // have none (the keypad's, the sided modifiers).
+    static int qtKey(const QString &name);
+
     // Every name a keyboard binding may hold.
     static const QList<QString> &all();
 

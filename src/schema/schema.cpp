@@ -420,6 +420,18 @@ QString Schema::bindingLabel(const QString &label)
     return label;
 }
 
+QString Schema::bindingName(const Binding &binding)
+{
+    // A button's letter or name says which it is; a direction needs its
+    // stick or pad.
+    const QStringList directions{QStringLiteral("Up"), QStringLiteral("Down"), QStringLiteral("Left"),
+                                 QStringLiteral("Right")};
+    if (!directions.contains(binding.label))
+        return binding.label;
+    return QCoreApplication::translate("Schema", "%1 %2", "a stick or the d-pad, then a direction in it")
+        .arg(groupLabel(binding.group), bindingLabel(binding.label));
+}
+
 const QList<QString> &Schema::padButtonNames()
 {
     static const QList<QString> names = {

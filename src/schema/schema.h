@@ -60,6 +60,8 @@ public:
 
     static QString groupLabel(const QString &group);
     static QString bindingLabel(const QString &label);
+    // A binding named on its own, away from its grid: "A", "C-stick Left".
+    static QString bindingName(const Binding &binding);
 
     // SDL game-controller button names, then the two trigger axes.
     static const QList<QString> &padButtonNames();

@@ -24,5 +24,14 @@ for ts in "$top"/resources/i18n/*.ts; do
     status=1
   fi
 done
+# French sets ":" and ";" apart with a non-breaking space, so that a line
+# never breaks before them: a plain space there is a slip.
+fr="$top/resources/i18n/pellmell-settings_fr.ts"
+plain="$(perl -0ne 'while (/<source>(.*?)<\/source>.*?<translation[^>]*>(.*?)<\/translation>/sg) { my ($s, $t) = ($1, $2); print "$s\n" if $t =~ / [:;]/; }' "$fr")"
+if [ -n "$plain" ]; then
+  echo "pellmell-settings_fr.ts: a plain space before \":\" or \";\" in the translations of:"
+  echo "$plain" | head -30
+  status=1
+fi
 [ $status -eq 0 ] && echo "every text has a translation in every catalogue"
 exit $status

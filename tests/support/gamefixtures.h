@@ -67,16 +67,7 @@ inline bool writeExtraction(const QString &root, const QString &id,
 }
 
 using WindowTest::BoxDriver;
-
-// The button of a box whose text is exactly text, or null.
-inline QAbstractButton *buttonNamed(QMessageBox *box, const QString &text)
-{
-    for (QAbstractButton *b : box->buttons()) {
-        if (b->text() == text)
-            return b;
-    }
-    return nullptr;
-}
+using WindowTest::buttonNamed;
 
 // Picks answer in the next file dialog and notes where it started and what
 // it offered.

@@ -9,6 +9,9 @@
 #include "ui/widgets/keycapturebutton.h"
 
 #include <QAbstractButton>
+#include <QColor>
+#include <QPalette>
+#include <QStringList>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
@@ -36,6 +39,33 @@ inline KeyCaptureButton *keyButton(const QWidget &window, const QString &key)
                 return button;
         }
         return nullptr;
+    }
+    return nullptr;
+}
+
+// How a key button looks, in words: "red bold" for a conflict, "amber" for a
+// name the port does not know, "italic" while it waits for a key, else empty.
+inline QString keyLook(const QWidget *button)
+{
+    QStringList parts;
+    const QColor c = button->palette().color(QPalette::Active, QPalette::ButtonText);
+    if (c == QColor(0xd6, 0x45, 0x45))
+        parts << QStringLiteral("red");
+    else if (c == QColor(0xc0, 0x8a, 0x2e))
+        parts << QStringLiteral("amber");
+    if (button->font().bold())
+        parts << QStringLiteral("bold");
+    if (button->font().italic())
+        parts << QStringLiteral("italic");
+    return parts.join(QLatin1Char(' '));
+}
+
+// The button of a box whose text is exactly text, or null.
+inline QAbstractButton *buttonNamed(QMessageBox *box, const QString &text)
+{
+    for (QAbstractButton *b : box->buttons()) {
+        if (b->text() == text)
+            return b;
     }
     return nullptr;
 }

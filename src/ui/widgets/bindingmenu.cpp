@@ -90,7 +90,8 @@ void selectUnbound(QComboBox *menu)
 {
     int at = menu->findData(QString());
     if (at < 0) {
-        menu->addItem(QCoreApplication::translate("MainWindow", "(unbound)"), QString());
+        menu->addItem(QCoreApplication::translate("MainWindow", "(unbound)", "a controller button bound to nothing"),
+                      QString());
         at = menu->count() - 1;
     }
     menu->setCurrentIndex(at);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QFormLayout>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,10 +24,10 @@ namespace {
 class HelpPanel : public QFrame
 {
 public:
-    static void showFor(InfoButton *button, const QString &brief, const QString &full);
+    static void showFor(QWidget *anchor, const QString &brief, const QString &full);
     static void hideAny();
 
-    void place(InfoButton *button);
+    void place(QWidget *anchor);
     bool holds(const QWidget *w, const QPoint &globalPos) const;
 
 protected:
@@ -43,7 +44,7 @@ private:
     bool buttonMoved() const;
 
     QLabel *label = nullptr;
-    QPointer<InfoButton> owner;
+    QPointer<QWidget> owner;
     QPoint anchor;
 
     static QPointer<HelpPanel> s_open;
@@ -51,7 +52,7 @@ private:
 
 QPointer<HelpPanel> HelpPanel::s_open;
 
-void HelpPanel::showFor(InfoButton *button, const QString &brief, const QString &full)
+void HelpPanel::showFor(QWidget *button, const QString &brief, const QString &full)
 {
     hideAny();
     QWidget *window = button->window();
@@ -93,7 +94,7 @@ void HelpPanel::showFor(InfoButton *button, const QString &brief, const QString 
     panel->label->setFixedWidth(std::clamp(window->width() - 80, 280, 520));
     panel->adjustSize();
 
-    QPointer<InfoButton> owner(button);
+    QPointer<QWidget> owner(button);
     QObject::connect(panel->label, &QLabel::linkActivated, panel, [panel, full, owner](const QString &link) {
         if (link != QLatin1String(HelpText::technicalLink()))
             return;
@@ -120,7 +121,48 @@ void HelpPanel::hideAny()
     panel->deleteLater();
 }
 
-void HelpPanel::place(InfoButton *button)
+// Where the anchor's field and the notes under it lie, in the coordinates of
+// parent: the field's own label and the rows of the same form that carry no
+// label of their own (a verdict, a ✗ message). The panel explains them, so
+// it never covers them.
+QList<QRect> fieldAndNotes(QWidget *anchor, QWidget *parent)
+{
+    QList<QRect> rects;
+    const auto add = [&](QWidget *w) {
+        if (w && w->isVisible())
+            rects << QRect(parent->mapFromGlobal(w->mapToGlobal(QPoint(0, 0))), w->size());
+    };
+    add(anchor);
+    for (QWidget *w = anchor; w && w != parent && w->parentWidget(); w = w->parentWidget()) {
+        auto *form = qobject_cast<QFormLayout *>(w->parentWidget()->layout());
+        int row = -1;
+        QFormLayout::ItemRole role = QFormLayout::FieldRole;
+        if (form)
+            form->getWidgetPosition(w, &row, &role);
+        if (row < 0 || role != QFormLayout::FieldRole)
+            continue;
+        // The row's own widgets rather than the row, which stretches to the
+        // far edge of the page.
+        const auto parts = w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        if (parts.isEmpty())
+            add(w);
+        for (QWidget *part : parts)
+            add(part);
+        add(form->labelForField(w));
+        for (int next = row + 1; next < form->rowCount(); ++next) {
+            if (form->itemAt(next, QFormLayout::LabelRole))
+                break;
+            QLayoutItem *note = form->itemAt(next, QFormLayout::FieldRole);
+            if (!note || !note->widget())
+                break;
+            add(note->widget());
+        }
+        break;
+    }
+    return rects;
+}
+
+void HelpPanel::place(QWidget *button)
 {
     QWidget *parent = parentWidget();
     if (!parent)
@@ -143,16 +185,39 @@ void HelpPanel::place(InfoButton *button)
     const int pw = width();
     const int ph = height();
 
+    const QList<QRect> keep = fieldAndNotes(button, parent);
+    QRect kept;
+    for (const QRect &r : keep)
+        kept |= r;
+    const auto clear = [&](const QRect &panel) {
+        if (panel.top() < 8 || panel.bottom() > PH - 9)
+            return false;
+        for (const QRect &r : keep) {
+            if (r.intersects(panel))
+                return false;
+        }
+        return true;
+    };
+
     // Right edge a little beyond the button's, kept 8 pixels inside the window.
     int x = b.x() + bw - pw + 8;
     const int right = PW - pw - 8;
     x = right <= 8 ? 8 : std::clamp(x, 8, right);
 
-    int y = b.y() + bh + 4;
-    if (y + ph > PH - 8)
-        y = std::max(8, b.y() - ph - 4);
+    // Below the field and its notes, else above them, else beside the button.
+    QPoint at(x, std::max(b.y() + bh, kept.bottom() + 1) + 4);
+    if (!clear(QRect(at, size()))) {
+        const QPoint above(x, std::min(b.y(), kept.top()) - ph - 4);
+        const QPoint beside(b.x() + bw + 8, std::clamp(b.y() + bh / 2 - ph / 2, 8, std::max(8, PH - ph - 8)));
+        if (clear(QRect(above, size())))
+            at = above;
+        else if (beside.x() + pw <= PW - 8 && clear(QRect(beside, size())))
+            at = beside;
+        else if (at.y() + ph > PH - 8)
+            at = QPoint(x, std::max(8, b.y() - ph - 4));
+    }
 
-    move(x, y);
+    move(at);
     anchor = b;
 }
 
@@ -234,16 +299,21 @@ QSize InfoButton::sizeHint() const
 
 void InfoButton::showPanel()
 {
-    // The panel is placed beside its button, so a row below the fold (help
+    showBeside(this, brief, full);
+}
+
+void InfoButton::showBeside(QWidget *anchor, const QString &brief, const QString &full)
+{
+    // The panel is placed beside its anchor, so a row below the fold (help
     // opened by F1 or by name) comes into view first; scrolling once the
     // panel is open would close it.
-    for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
+    for (QWidget *w = anchor->parentWidget(); w; w = w->parentWidget()) {
         if (auto *area = qobject_cast<QScrollArea *>(w)) {
-            area->ensureWidgetVisible(this);
+            area->ensureWidgetVisible(anchor);
             break;
         }
     }
-    HelpPanel::showFor(this, brief, full);
+    HelpPanel::showFor(anchor, brief, full);
 }
 
 void InfoButton::enterEvent(QEnterEvent *event)

@@ -15,6 +15,9 @@ public:
     QSize sizeHint() const override;
 
     void showPanel();
+    // The same panel for a control that has no button of its own, placed
+    // beside the control.
+    static void showBeside(QWidget *anchor, const QString &brief, const QString &full);
 
 protected:
     void enterEvent(QEnterEvent *event) override;

@@ -2,7 +2,9 @@
 
 #include "schema/keynames.h"
 #include "input/keylayout.h"
+#include "ui/widgets/settingspage.h"
 
+#include <QColor>
 #include <QEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -82,9 +84,15 @@ void KeyCaptureButton::endCapture()
 
 void KeyCaptureButton::refresh()
 {
+    // The button's own text only: a style sheet would cascade into its
+    // context menu and keep its colour on a greyed row.
+    QFont f = font();
+    f.setItalic(capturing);
+    f.setBold(!capturing && conflict);
+    setFont(f);
     if (capturing) {
         setText(tr("press a key…"));
-        setStyleSheet(QStringLiteral("font-style: italic;"));
+        SettingsPage::tint(this, QColor());
         return;
     }
     // A name from the file is shown as it stands; a lone & would otherwise
@@ -92,11 +100,11 @@ void KeyCaptureButton::refresh()
     setText(bound.isEmpty() ? tr("(unbound)")
                             : KeyLayout::instance()->label(bound).replace(QLatin1Char('&'), QLatin1String("&&")));
     if (conflict)
-        setStyleSheet(QStringLiteral("color: #d64545; font-weight: bold;"));
+        SettingsPage::tint(this, QColor(0xd6, 0x45, 0x45));
     else if (bound.isEmpty() || KeyNames::isKnown(bound))
-        setStyleSheet(QString());
+        SettingsPage::tint(this, QColor());
     else
-        setStyleSheet(QStringLiteral("color: #c08a2e;"));
+        SettingsPage::tint(this, QColor(0xc0, 0x8a, 0x2e));
 }
 
 bool KeyCaptureButton::event(QEvent *e)
@@ -185,7 +193,7 @@ bool KeyCaptureButton::positionEvent(QKeyEvent *k)
 
 void KeyCaptureButton::refuse()
 {
-    QToolTip::showText(mapToGlobal(QPoint(0, height() - 1)), tr("No SDL scancode for that key. Try another."), this);
+    QToolTip::showText(mapToGlobal(QPoint(0, height() - 1)), tr("The game has no name for that key. Try another."), this);
 }
 
 void KeyCaptureButton::take(const QString &name)

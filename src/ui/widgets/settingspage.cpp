@@ -6,8 +6,10 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -65,6 +67,35 @@ QLabel *SettingsPage::note(const QString &text)
     label->setFont(font);
     label->setForegroundRole(QPalette::PlaceholderText);
     return label;
+}
+
+void SettingsPage::tint(QWidget *w, const QColor &colour)
+{
+    // Back to what the parent hands down, then only the roles that draw text.
+    w->setPalette(QPalette());
+    if (!colour.isValid())
+        return;
+    QPalette p = w->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            p.setColor(group, role, colour);
+    }
+    w->setPalette(p);
+}
+
+void SettingsPage::bringIntoView(QWidget *w)
+{
+    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+        auto *area = qobject_cast<QScrollArea *>(p);
+        if (!area || !area->widget())
+            continue;
+        // Once the page has been laid out again for what was just shown.
+        QTimer::singleShot(0, area, [area, target = QPointer<QWidget>(w)] {
+            if (target && target->isVisible())
+                area->ensureWidgetVisible(target, 0, 8);
+        });
+        return;
+    }
 }
 
 int SettingsPage::trailingGap(const QWidget *field)

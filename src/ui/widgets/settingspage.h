@@ -4,6 +4,7 @@
 #include <QTabWidget>
 #include <QWidget>
 
+class QColor;
 class QFormLayout;
 class QLabel;
 class QScrollArea;
@@ -26,7 +27,13 @@ public:
     explicit SettingsPage(QWidget *parent = nullptr);
 
     static QLabel *note(const QString &text);
+    // Colours a widget's own text, and only while it is enabled: unlike a
+    // style sheet, nothing cascades into its menus or tool tips, and a
+    // greyed row greys the colour too. An invalid colour undoes it.
+    static void tint(QWidget *w, const QColor &colour);
     static int trailingGap(const QWidget *field);
+    // Scrolls the page around w so that w, just shown or grown, is in sight.
+    static void bringIntoView(QWidget *w);
 
     void beginSection(const QString &title);
     void addSetting(const QString &label, QWidget *field, QWidget *help);

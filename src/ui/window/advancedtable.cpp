@@ -326,6 +326,9 @@ QWidget *MainWindow::buildAdvancedBox()
     connect(toggle, &QToolButton::toggled, this, [toggle, body](bool on) {
         toggle->setArrowType(on ? Qt::DownArrow : Qt::RightArrow);
         body->setVisible(on);
+        // Opened at the foot of the page, the table would stay below the fold.
+        if (on)
+            SettingsPage::bringIntoView(body);
     });
     connect(advancedTable, &QTableWidget::cellChanged, this, [this] {
         if (!loading)

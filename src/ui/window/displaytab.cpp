@@ -13,7 +13,11 @@
 #include <QLineEdit>
 #include <QScrollArea>
 
+#include <QSignalBlocker>
+
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 using PageTools::pair;
 using PageTools::trimNumber;
@@ -138,11 +142,33 @@ QWidget *MainWindow::buildDisplayTab()
                 note->setText(tr("The height is exact. The width follows the aspect ratio."));
             note->setVisible(menu->currentIndex() > 0);
         };
-        connect(menu, &QComboBox::currentIndexChanged, this, [this, sync] {
+        // The box shows what Save writes: a preset's scale, nothing for
+        // Automatic, and for Custom the scale last typed or picked.
+        auto customScale = std::make_shared<double>(box->value());
+        auto showScale = [menu, box, customScale] {
+            const QSignalBlocker quiet(box);
+            const QString data = menu->currentData().toString();
+            if (data.isEmpty()) {
+                // A blank special text: the box reads as empty at its minimum.
+                box->setSpecialValueText(QStringLiteral(" "));
+                box->setValue(box->minimum());
+                return;
+            }
+            box->setSpecialValueText(QString());
+            box->setValue(data == kCustomChoice ? *customScale : data.toDouble());
+            *customScale = data == kCustomChoice ? box->value() : *customScale;
+        };
+        connect(menu, &QComboBox::currentIndexChanged, this, [this, menu, box, customScale, showScale, sync] {
+            // Custom after a preset starts from the preset's scale.
+            if (menu->currentData().toString() == kCustomChoice && box->specialValueText().isEmpty())
+                *customScale = box->value();
+            showScale();
             sync();
             setDirty(true);
         });
-        connect(box, &QDoubleSpinBox::valueChanged, this, [this, sync] {
+        connect(box, &QDoubleSpinBox::valueChanged, this, [this, menu, customScale, sync](double value) {
+            if (menu->currentData().toString() == kCustomChoice)
+                *customScale = value;
             sync();
             setDirty(true);
         });
@@ -153,7 +179,7 @@ QWidget *MainWindow::buildDisplayTab()
                 const QString data = menu->currentData().toString();
                 return data == kCustomChoice ? scaleText(box->value()) : data;
             },
-            [menu, box, sync](const QString &v) {
+            [menu, box, customScale, showScale, sync](const QString &v) {
                 const QString t = v.trimmed();
                 const int custom = menu->count() - 1;
                 int index = custom;
@@ -167,9 +193,14 @@ QWidget *MainWindow::buildDisplayTab()
                             break;
                         }
                     }
-                    box->setValue(x);
+                    if (index == custom)
+                        *customScale = std::clamp(x, box->minimum(), box->maximum());
                 }
-                menu->setCurrentIndex(index);
+                {
+                    const QSignalBlocker quiet(menu);
+                    menu->setCurrentIndex(index);
+                }
+                showScale();
                 sync();
             });
     }

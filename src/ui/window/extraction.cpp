@@ -30,7 +30,7 @@ void MainWindow::onExtract()
         return;
 
     // Checked again: the image may have changed since the verdict.
-    const QString image = gamePath(dataEdit->text());
+    const QString image = verdictImage();
     const DiscImage::Info info = DiscImage::inspect(image);
     if (!info.usable) {
         PageTools::plainMessage(this, QMessageBox::Warning, tr("Extract Files"), info.message.translated());
@@ -45,7 +45,7 @@ void MainWindow::onExtract()
     DiscImage::Message error;
     runWithProgress(tr("Extract Files"), tr("Extracting the game's files…"),
                     [](qint64 d, qint64 t) {
-                        return tr("Extracting the game's files… %1 of %2 MB").arg(QLocale().toString(d / MiB), QLocale().toString(t / MiB));
+                        return tr("Extracting the game's files… %1 of %2 MiB").arg(QLocale().toString(d / MiB), QLocale().toString(t / MiB));
                     },
                     [&](const DiscImage::Progress &progress) {
                         result = DiscImage::extract(image, target, progress, cancelExtract, nullptr, &error);
@@ -130,11 +130,11 @@ void MainWindow::onVerify()
 {
     if (extractThread)
         return;
-    const QString image = gamePath(dataEdit->text());
+    const QString image = verdictImage();
     DiscImage::ExtractResult result = DiscImage::Failed;
     DiscImage::Verification found;
     runWithProgress(tr("Verify"), tr("Reading the whole disc…"),
-                    [](qint64 d, qint64 t) { return tr("Reading the whole disc… %1 of %2 MB").arg(QLocale().toString(d / MiB), QLocale().toString(t / MiB)); },
+                    [](qint64 d, qint64 t) { return tr("Reading the whole disc… %1 of %2 MiB").arg(QLocale().toString(d / MiB), QLocale().toString(t / MiB)); },
                     [&](const DiscImage::Progress &progress) {
                         result = DiscImage::verify(image, progress, cancelExtract, &found);
                     });
@@ -193,7 +193,7 @@ QString MainWindow::extractTarget(const QString &gameId, qint64 totalBytes)
                             .arg(shown));
         } else {
             box.setIcon(QMessageBox::Question);
-            box.setText(tr("Copy the game's files out of the disc image into this folder?\n\n%1\n\nThey take %2 MB. "
+            box.setText(tr("Copy the game's files out of the disc image into this folder?\n\n%1\n\nThey take %2 MiB. "
                            "The image itself is not changed.")
                             .arg(shown)
                             .arg(QLocale().toString(size)));

@@ -49,13 +49,16 @@ const QList<std::pair<QString, std::pair<int, int>>> kPadGroups = {
 struct SliderScale
 {
     double scale;
-    QString suffix;
+    bool percent;
 
     QString text(int position) const
     {
+        if (percent)
+            return MainWindow::tr("%1%", "a percentage; some languages put a space before the sign")
+                .arg(QLocale().toString(position));
         if (scale == 1)
-            return QLocale().toString(position) + suffix;
-        return PageTools::shownNumber(position / scale) + suffix;
+            return QLocale().toString(position);
+        return PageTools::shownNumber(position / scale);
     }
 
     QString value(int position) const
@@ -137,16 +140,16 @@ QWidget *MainWindow::buildGamepadPage()
     page->beginSection(tr("Buttons"));
     {
         const QString intro = tr("Choose which button on your controller each GameCube button should come from.");
+        // About every row, so it names no one button.
         Setting s;
-        s.key = QStringLiteral("pad_a");
         s.description = intro;
         s.technicalNote =
             tr("The names are SDL's, and they are positions on SDL's idea of a\n"
                "controller rather than whatever your own controller prints on itself:\n"
                "`a` is the bottom face button on every pad, wherever its label sits.\n\n"
                "With a pad connected, the button beside a menu binds the next button\n"
-               "you press on it. Run the game with the pad probe switched on to see the bindings that are actually\n"
-               "in force, which is also the answer to \"what are my controls\".");
+               "you press on it, and each row lights up while the button it names is\n"
+               "held.");
         QWidget *introRow = PageTools::introRow(s);
         page->addNote(introRow);
         setAreaHelp(page, introRow->findChild<InfoButton *>());
@@ -175,7 +178,9 @@ QWidget *MainWindow::buildGamepadPage()
     for (const Binding &b : Schema::gamepadBindings()) {
         auto *menu = new QComboBox;
         menu->setObjectName(b.key);
-        menu->setMinimumWidth(140);
+        // As narrow as the longest name allows: two groups side by side fit a
+        // 640-pixel screen in every language.
+        menu->setMinimumWidth(128);
         menu->setMaximumWidth(180);
         for (const QString &name : Schema::padButtonNames())
             menu->addItem(name, name);
@@ -198,6 +203,11 @@ QWidget *MainWindow::buildGamepadPage()
         }
 #endif
         forms.value(b.group)->addRow(Schema::bindingLabel(b.label), field);
+        {
+            Setting about = fromBinding(b);
+            about.description = tr("The controller button for %1.").arg(Schema::bindingName(b));
+            setControlHelp(field, about);
+        }
 #if PM_SDL
         if (QWidget *label = forms.value(b.group)->labelForField(field)) {
             // Room around the letter, so that a lit label reads as a lit row.
@@ -210,6 +220,11 @@ QWidget *MainWindow::buildGamepadPage()
         registerControl(
             fromBinding(b), [menu] { return menu->currentData().toString(); },
             [menu](const QString &value) {
+                // However it became empty, an empty binding reads as one.
+                if (value.isEmpty()) {
+                    BindingMenu::selectUnbound(menu);
+                    return;
+                }
                 for (int i = 0; i < menu->count(); ++i) {
                     if (menu->itemData(i).toString() == value) {
                         menu->setCurrentIndex(i);
@@ -230,9 +245,8 @@ QWidget *MainWindow::buildGamepadPage()
     }
     PageTools::alignLabels(forms);
 
-    auto sliderRow = [this, page](const Setting &s, double minimum, double maximum, double scale,
-                                  const QString &suffix) {
-        const SliderScale units{scale, suffix};
+    auto sliderRow = [this, page](const Setting &s, double minimum, double maximum, double scale, bool percent) {
+        const SliderScale units{scale, percent};
         auto *slider = new QSlider(Qt::Horizontal);
         slider->setObjectName(s.key);
         slider->setRange(int(minimum * scale + 0.5), int(maximum * scale + 0.5));
@@ -247,7 +261,7 @@ QWidget *MainWindow::buildGamepadPage()
         const QFontMetrics metrics(label->font());
         label->setFixedWidth(std::max({metrics.horizontalAdvance(units.text(slider->maximum())),
                                        metrics.horizontalAdvance(units.text(slider->minimum())),
-                                       metrics.horizontalAdvance(QStringLiteral("100%"))}));
+                                       metrics.horizontalAdvance(SliderScale{1, true}.text(100))}));
 
         connect(slider, &QSlider::valueChanged, this, [this, label, units](int v) {
             label->setText(units.text(v));
@@ -267,10 +281,10 @@ QWidget *MainWindow::buildGamepadPage()
 
     page->beginSection(tr("Sticks and triggers"));
     addSwitch(page, Schema::get(QStringLiteral("pad_swap_sticks")));
-    sliderRow(Schema::get(QStringLiteral("pad_deadzone")), 0, 0.9, 100, QString());
-    sliderRow(Schema::get(QStringLiteral("pad_trigger_threshold")), 0.1, 0.95, 100, QString());
+    sliderRow(Schema::get(QStringLiteral("pad_deadzone")), 0, 0.9, 100, false);
+    sliderRow(Schema::get(QStringLiteral("pad_trigger_threshold")), 0.1, 0.95, 100, false);
     QCheckBox *rumble = addSwitch(page, Schema::get(QStringLiteral("pad_rumble")));
-    QWidget *strength = sliderRow(Schema::get(QStringLiteral("pad_rumble_strength")), 0, 100, 1, QStringLiteral("%"));
+    QWidget *strength = sliderRow(Schema::get(QStringLiteral("pad_rumble_strength")), 0, 100, 1, true);
     PageTools::followSwitch(rumble, {strength});
 
 #if PM_SDL
@@ -318,6 +332,15 @@ QWidget *MainWindow::buildGamepadPage()
         followThreshold(threshold->value());
         connect(deadZone, &QSlider::valueChanged, live, followDeadZone);
         connect(threshold, &QSlider::valueChanged, live, followThreshold);
+        // The live test shows what the slider does: both stay in sight.
+        for (QSlider *s : {deadZone, threshold}) {
+            connect(s, &QSlider::actionTriggered, live, [live, s] {
+                if (live->isVisible()) {
+                    SettingsPage::bringIntoView(live);
+                    SettingsPage::bringIntoView(s);
+                }
+            });
+        }
 
         auto updateRumble = [pads, rumbleBox, rumbleButton] {
             rumbleButton->setEnabled(pads->canRumble() && rumbleBox && rumbleBox->isChecked());
@@ -337,7 +360,10 @@ QWidget *MainWindow::buildGamepadPage()
                 padLine->setText(tr("Connected: %1").arg(names.join(QStringLiteral("; "))));
                 padLine->setForegroundRole(QPalette::WindowText);
             }
+            const bool appears = live->isHidden() && !names.isEmpty();
             live->setVisible(!names.isEmpty());
+            if (appears && live->isVisible())
+                SettingsPage::bringIntoView(live);
             for (PadCaptureButton *c : captureButtons) {
                 if (names.isEmpty())
                     c->endCapture();
@@ -379,6 +405,9 @@ QWidget *MainWindow::buildGamepadPage()
                 pads->start();
                 showPads();
             }
+            // A test rumble left playing would go on until the page is back.
+            if (!shown)
+                pads->stopRumble();
             pads->setPumping(shown);
         });
     }

@@ -9,6 +9,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
+#include <QBoxLayout>
 #include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
@@ -26,6 +28,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -144,6 +147,57 @@ private:
     QLineEdit *edit;
 };
 
+// Buttons with a note beside them, or under them when the row is too narrow
+// for the note to be read beside them: the note never makes the page wider.
+class ButtonsAndNote : public QWidget
+{
+public:
+    ButtonsAndNote(const QList<QPushButton *> &buttons, QLabel *note)
+        : note(note)
+    {
+        layout = new QBoxLayout(QBoxLayout::LeftToRight, this);
+        layout->setContentsMargins(0, 2, 0, 0);
+        layout->setSpacing(8);
+        auto *row = new QWidget;
+        auto *rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        rowLayout->setSpacing(8);
+        for (QPushButton *b : buttons)
+            rowLayout->addWidget(b, 0, Qt::AlignTop);
+        rowLayout->addStretch(1);
+        this->buttons = row;
+        layout->addWidget(row, 0, Qt::AlignTop);
+        // A note's width is what is left: it wraps, and never squeezes the buttons.
+        QSizePolicy policy = note->sizePolicy();
+        policy.setHorizontalPolicy(QSizePolicy::Preferred);
+        note->setSizePolicy(policy);
+        layout->addWidget(note, 1);
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        const QSize beside = QWidget::minimumSizeHint();
+        return QSize(std::min(beside.width(), buttons->minimumSizeHint().width()), beside.height());
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        // Beside the buttons the note needs room for a few words a line.
+        const int room = width() - buttons->sizeHint().width() - layout->spacing();
+        const int wanted = std::max(note->minimumSizeHint().width(), note->fontMetrics().averageCharWidth() * 28);
+        const auto direction = room >= wanted ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (layout->direction() != direction)
+            layout->setDirection(direction);
+        QWidget::resizeEvent(event);
+    }
+
+private:
+    QBoxLayout *layout;
+    QWidget *buttons;
+    QLabel *note;
+};
+
 QString releaseName(const QString &discId)
 {
     if (discId.startsWith(QLatin1String("GZ8P")))
@@ -166,7 +220,9 @@ QWidget *MainWindow::buildGameTab()
     dataEdit = new QLineEdit;
     dataEdit->setObjectName(QStringLiteral("dataEdit"));
     dataEdit->setPlaceholderText(tr("Found automatically"));
-    dataEdit->setMinimumWidth(200);
+    // Narrow enough that the row fits a 640-pixel screen in every language; a
+    // path too long for it is shown whole in the tool tip.
+    dataEdit->setMinimumWidth(160);
     new GamePathCompleter(dataEdit);
     new FullPathTip(dataEdit);
     auto *imageButton = new QPushButton(tr("Disc Image…"));
@@ -188,32 +244,54 @@ QWidget *MainWindow::buildGameTab()
     dataStatus = SettingsPage::note(QString());
     dataStatus->setObjectName(QStringLiteral("dataStatus"));
     dataStatus->setTextFormat(Qt::PlainText);
+    // A long ✗ message may be given more height than it needs: it starts
+    // right under the field all the same, as a one-line ✓ does.
+    dataStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     page->addFieldNote(dataStatus);
 
-    extractRow = new QWidget;
-    extractRow->setObjectName(QStringLiteral("extractRow"));
-    auto *extractLayout = new QHBoxLayout(extractRow);
-    extractLayout->setContentsMargins(0, 2, 0, 0);
-    extractLayout->setSpacing(8);
     extractButton = new QPushButton(tr("Extract Files…"));
     extractButton->setObjectName(QStringLiteral("extractFiles"));
-    extractLayout->addWidget(extractButton, 0, Qt::AlignTop);
     verifyButton = new QPushButton(tr("Verify…"));
     verifyButton->setObjectName(QStringLiteral("verifyDisc"));
     verifyButton->setToolTip(tr("Read the whole disc, check it, and show its CRC32, MD5 and SHA-1 to compare with a "
                                 "list of good dumps."));
-    extractLayout->addWidget(verifyButton, 0, Qt::AlignTop);
-    extractLayout->addWidget(SettingsPage::note(tr("Optional. The game plays from the image as it is; extracting "
-                                                   "copies its files into a folder, so the image can be put away.")),
-                             1);
+    extractRow = new ButtonsAndNote({extractButton, verifyButton},
+                                    SettingsPage::note(tr("Optional. The game plays from the image as it is; "
+                                                          "extracting copies its files into a folder, so the image "
+                                                          "can be put away.")));
+    extractRow->setObjectName(QStringLiteral("extractRow"));
     extractRow->hide();
     page->addFieldNote(extractRow);
     connect(extractButton, &QPushButton::clicked, this, &MainWindow::onExtract);
     connect(verifyButton, &QPushButton::clicked, this, &MainWindow::onVerify);
 
-    connect(dataEdit, &QLineEdit::textChanged, this, [this] {
-        updateDataState();
+    // A path being typed is judged once typing pauses or the field is left,
+    // so that it is not called missing at every key; a path put in whole
+    // (loaded, chosen, completed) is judged at once.
+    auto *typing = new QTimer(dataEdit);
+    typing->setSingleShot(true);
+    typing->setInterval(700);
+    connect(typing, &QTimer::timeout, this, &MainWindow::updateDataState);
+    connect(dataEdit, &QLineEdit::textChanged, this, [this, typing] {
+        if (dataEdit->isModified() && dataEdit->hasFocus()) {
+            typing->start();
+        } else {
+            typing->stop();
+            updateDataState();
+        }
         setDirty(true);
+    });
+    const auto typed = [this, typing] {
+        if (typing->isActive()) {
+            typing->stop();
+            updateDataState();
+        }
+    };
+    connect(dataEdit, &QLineEdit::returnPressed, this, typed);
+    // Left by a click or Tab, also while its completions are open.
+    connect(qApp, &QApplication::focusChanged, typing, [this, typed](QWidget *old, QWidget *now) {
+        if (old == dataEdit && now != dataEdit)
+            typed();
     });
     QLineEdit *edit = dataEdit;
     registerControl(
@@ -266,8 +344,14 @@ void MainWindow::updateDataState()
         }
         setVerdict(dataStatus, tr("The game will use %1, which is beside it.").arg(QFileInfo(found).fileName()),
                    QString());
-        updateLanguageState(QFileInfo(found).isFile() ? DiscImage::inspect(found).gameId
-                                                      : DiscImage::extractedGameId(found));
+        if (QFileInfo(found).isFile()) {
+            // The image the game will use can be checked and extracted as one chosen.
+            const DiscImage::Info disc = DiscImage::inspect(found);
+            extractRow->setVisible(disc.usable);
+            updateLanguageState(disc.gameId);
+        } else {
+            updateLanguageState(DiscImage::extractedGameId(found));
+        }
         return;
     }
 
@@ -393,6 +477,12 @@ void MainWindow::onChooseFolder()
         dataEdit->setText(dir.filePath(QStringLiteral("files")));
     else
         dataEdit->setText(chosen);
+}
+
+QString MainWindow::verdictImage() const
+{
+    const QString text = dataEdit->text().trimmed();
+    return text.isEmpty() ? AppPaths::findDataBesideGame(AppPaths::archiveRoot()) : gamePath(text);
 }
 
 QString MainWindow::gamePath(const QString &path) const

@@ -9,6 +9,7 @@
 #include "ui/widgets/settingspage.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,8 +25,8 @@ QWidget *MainWindow::buildKeyboardPage()
     QCheckBox *keyboardSwitch = addSwitch(page, Schema::get(QStringLiteral("keyboard")));
 
     {
+        // About every row, so it names no one key.
         Setting about;
-        about.key = QStringLiteral("key_a");
         about.description = tr("Click a binding and press the key you want. Escape cancels.");
         about.technicalNote =
             tr("Bindings are stored as SDL scancode names, which are physical key\n"
@@ -73,6 +74,9 @@ QWidget *MainWindow::buildKeyboardPage()
         s.defaultValue = b.defaultValue;
         registerControl(
             s, [button] { return button->binding(); }, [button](const QString &value) { button->setBinding(value); });
+        Setting about = s;
+        about.description = tr("The key for %1.").arg(Schema::bindingName(b));
+        setControlHelp(button, about);
         connect(button, &KeyCaptureButton::bindingChanged, this, [this] {
             setDirty(true);
             updateConflicts();
@@ -89,7 +93,8 @@ QWidget *MainWindow::buildKeyboardPage()
     keyConflicts = new QLabel;
     keyConflicts->setWordWrap(true);
     keyConflicts->setTextFormat(Qt::PlainText);
-    keyConflicts->setStyleSheet(QStringLiteral("color: #d64545;"));
+    keyConflicts->setObjectName(QStringLiteral("keyConflicts"));
+    SettingsPage::tint(keyConflicts, QColor(0xd6, 0x45, 0x45));
     page->addBlock(keyConflicts);
     // The conflict line names keys by the layout's labels.
     connect(KeyLayout::instance(), &KeyLayout::changed, this, &MainWindow::updateConflicts);
@@ -101,7 +106,7 @@ QWidget *MainWindow::buildKeyboardPage()
     auto *reset = new QPushButton(tr("Reset Keyboard"));
     resetLayout->addWidget(reset);
     page->addBlock(resetRow);
-    PageTools::followSwitch(keyboardSwitch, {gridHolder, reset});
+    PageTools::followSwitch(keyboardSwitch, {gridHolder, keyConflicts, reset});
     connect(reset, &QPushButton::clicked, this, [this] {
         for (const Binding &b : Schema::keyboardBindings())
             setValueByKey(b.key, b.defaultValue);

@@ -107,6 +107,20 @@ bool pressFocusedButton(QObject *watched, const QKeyEvent *event, const QWidget 
     return true;
 }
 
+// A menu as wide as its longest entry where there is room for it, and
+// narrower, its entry cut short, rather than widening a page past a small
+// screen.
+class ChoiceBox : public QComboBox
+{
+public:
+    QSize minimumSizeHint() const override
+    {
+        QSize size = QComboBox::minimumSizeHint();
+        size.setWidth(std::min(size.width(), fontMetrics().averageCharWidth() * 20 + 40));
+        return size;
+    }
+};
+
 // Moves the file at path to the first of path.bak, path.bak.1, ... that is
 // free, never replacing one; a link is moved itself, not followed. Returns the
 // name it now has, or an empty string with *error set.
@@ -214,8 +228,10 @@ MainWindow::MainWindow(QWidget *parent)
     connect(watcher, &QFileSystemWatcher::fileChanged, diskCheck, qOverload<>(&QTimer::start));
     connect(watcher, &QFileSystemWatcher::directoryChanged, diskCheck, qOverload<>(&QTimer::start));
 
+    // As wide as the pages ask, at least 620, and no wider than the screen
+    // has room for: fitToCurrentTab keeps it there.
     adjustSize();
-    resize(std::max(width(), 620), height());
+    resize(std::max(sizeHint().width(), 620), height());
     fitToCurrentTab();
 }
 
@@ -244,7 +260,7 @@ QCheckBox *MainWindow::addSwitch(SettingsPage *page, const Setting &setting)
 
 QComboBox *MainWindow::addChoice(SettingsPage *page, const Setting &setting)
 {
-    auto *box = new QComboBox;
+    auto *box = new ChoiceBox;
     for (int i = 0; i < setting.choiceValues.size(); ++i) {
         const QString &value = setting.choiceValues.at(i);
         box->addItem(i < setting.choiceLabels.size() ? setting.choiceLabels.at(i) : value, value);
@@ -326,6 +342,11 @@ void MainWindow::setAreaHelp(QWidget *area, InfoButton *button)
     areaHelp.insert(area, button);
 }
 
+void MainWindow::setControlHelp(QWidget *control, const Setting &about)
+{
+    controlHelp.insert(control, {HelpText::popover(about, false), HelpText::popover(about, true)});
+}
+
 
 namespace {
 
@@ -334,11 +355,15 @@ namespace {
 QString loadFailureText(const QString &path, const QString &english, IniFile::LoadFailure failure)
 {
     const QString name = QFileInfo(path).fileName();
+    // Joined in the catalogue, which knows its language's punctuation.
+    const auto reason = [&name](const QString &why) {
+        return MainWindow::tr("%1: %2", "a file's name, then why it could not be read").arg(name, why);
+    };
     switch (failure) {
     case IniFile::LoadFailure::NotRegular:
-        return QStringLiteral("%1: %2").arg(name, MainWindow::tr("not a regular file"));
+        return reason(MainWindow::tr("not a regular file"));
     case IniFile::LoadFailure::TooLarge:
-        return QStringLiteral("%1: %2").arg(name, MainWindow::tr("larger than 16 MiB, too large to be a settings file"));
+        return reason(MainWindow::tr("larger than 16 MiB, too large to be a settings file"));
     default:
         return english;
     }
@@ -679,12 +704,18 @@ void MainWindow::onRevert()
 
 void MainWindow::onResetAll()
 {
-    const auto answer = QMessageBox::question(
-        this, tr("Reset to Defaults"),
-        tr("Put every setting in this window back to the way it came?\n\nAnything under Advanced is left alone: "
-           "those are not this window's to reset. Nothing is written until you press Save."),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes)
+    // The buttons say what they do; the harmless one is the default.
+    QMessageBox box(QMessageBox::Question, tr("Reset to Defaults"),
+                    tr("Put every setting in this window back to the way it came?\n\nAnything under Advanced is left "
+                       "alone: those are not this window's to reset. Nothing is written until you press Save."),
+                    QMessageBox::NoButton, this);
+    QPushButton *reset = box.addButton(tr("Reset", "button: put every setting back to its default"),
+                                       QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() != reset)
         return;
     for (const Control &c : std::as_const(controls))
         c.set(c.defaultValue);
@@ -744,6 +775,13 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // The window manager's frame is known only once it has framed the
+    // window; the window is fitted to the screen again then, frame and all.
+    if (watched == this && !framed && (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        && frameGeometry().size() != size()) {
+        framed = true;
+        QTimer::singleShot(0, this, &MainWindow::keepOnScreen);
+    }
     switch (event->type()) {
     case QEvent::Show:
         // A control that took the focus from a passing wheel would then keep
@@ -793,6 +831,13 @@ void MainWindow::helpForFocus()
     QWidget *focus = QApplication::focusWidget();
     if (!focus || focus->window() != this)
         return;
+    for (QWidget *w = focus; w && w != this; w = w->parentWidget()) {
+        const auto own = controlHelp.constFind(w);
+        if (own != controlHelp.constEnd()) {
+            InfoButton::showBeside(w, own->first, own->second);
+            return;
+        }
+    }
     if (InfoButton *button = helpButtonFor(focus))
         button->showPanel();
 }
@@ -842,10 +887,37 @@ void MainWindow::fitToCurrentTab()
     layout()->activate();
 
     const QScreen *screen = QGuiApplication::primaryScreen();
-    const int screenHeight = screen ? screen->availableGeometry().height() : 1080;
+    // The frame a window manager adds takes room too (known once shown).
+    const int frame = frameGeometry().height() - height();
+    const int screenHeight = screen ? screen->availableGeometry().height() - frame : 1080;
     const int target = std::max(std::min(sizeHint().height(), screenHeight), minimumSizeHint().height());
     if (std::abs(target - height()) > 2)
         resize(width(), target);
+    keepOnScreen();
 
     fitting = false;
+}
+
+// The whole window, frame included, inside the screen's available area: a
+// status bar below the screen's edge would hide what Save reports.
+void MainWindow::keepOnScreen()
+{
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    const QSize room(std::max(area.width() - frame.width(), minimumSizeHint().width()),
+                     std::max(area.height() - frame.height(), minimumSizeHint().height()));
+    if (width() > room.width() || height() > room.height())
+        resize(std::min(width(), room.width()), std::min(height(), room.height()));
+    if (!isVisible())
+        return;
+    QRect outer = frameGeometry();
+    outer.moveRight(std::min(outer.right(), area.right()));
+    outer.moveBottom(std::min(outer.bottom(), area.bottom()));
+    outer.moveLeft(std::max(outer.left(), area.left()));
+    outer.moveTop(std::max(outer.top(), area.top()));
+    if (outer.topLeft() != frameGeometry().topLeft())
+        move(outer.topLeft());
 }

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <functional>
+#include <utility>
 
 class InfoButton;
 class KeyCaptureButton;
@@ -59,6 +60,9 @@ public:
     bool showHelpFor(const QString &key);
     // The help F1 opens for a control inside area whose row has none.
     void setAreaHelp(QWidget *area, InfoButton *button);
+    // The help F1 opens beside a control that has no help button of its
+    // own, such as one binding of a grid.
+    void setControlHelp(QWidget *control, const Setting &about);
 
     void openFile(const QString &path);
     void loadIntoUi();
@@ -67,6 +71,7 @@ public:
 
     void rememberGeometry();
     void fitToCurrentTab();
+    void keepOnScreen();
 
     // Views derived from the document and the controls; each does what its
     // widgets allow and nothing before they exist.
@@ -109,6 +114,9 @@ public:
     // A path as written in the INI file, made absolute: relative paths count
     // from the game's folder.
     QString gamePath(const QString &path) const;
+    // The disc image the verdict names: the field's, or the one beside the
+    // game when the field is empty.
+    QString verdictImage() const;
     // The user folder, moved by a live user_dir entry of the file.
     QString userFolder() const;
 
@@ -219,8 +227,11 @@ private:
     bool loading = false;
     bool geometryRemembered = false;
     bool fitting = false;
+    // The window manager's frame has been seen and allowed for.
+    bool framed = false;
     QHash<QString, InfoButton *> helpButtons;
     QHash<const QWidget *, InfoButton *> areaHelp;
+    QHash<const QWidget *, std::pair<QString, QString>> controlHelp;
     // Keys of the file that no control shows; built by buildAdvancedBox.
     QTableWidget *advancedTable = nullptr;
 
