@@ -25,6 +25,7 @@ class HelpPanel : public QFrame
 public:
     static void showFor(InfoButton *button, const QString &brief, const QString &full);
     static void hideAny();
+    static bool isOpen() { return s_open; }
 
     void place(InfoButton *button);
     bool holds(const QWidget *w, const QPoint &globalPos) const;
@@ -288,4 +289,14 @@ void InfoButton::paintEvent(QPaintEvent *)
     p.drawEllipse(QPointF(x, top + 0.42 * r), dot, dot);
     const qreal stem = std::max<qreal>(1.2, 0.2 * r);
     p.drawRoundedRect(QRectF(x - stem / 2, top + 0.68 * r, stem, 0.74 * r), stem / 2, stem / 2);
+}
+
+bool InfoButton::panelOpen()
+{
+    return HelpPanel::isOpen();
+}
+
+void InfoButton::closePanel()
+{
+    HelpPanel::hideAny();
 }

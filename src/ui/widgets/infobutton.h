@@ -15,6 +15,9 @@ public:
     QSize sizeHint() const override;
 
     void showPanel();
+    // The one help panel that can be open, in any window.
+    static bool panelOpen();
+    static void closePanel();
 
 protected:
     void enterEvent(QEnterEvent *event) override;

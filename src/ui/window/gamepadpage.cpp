@@ -155,11 +155,20 @@ QWidget *MainWindow::buildGamepadPage()
 #if PM_SDL
     // The pads SDL sees, named as SDL names them; the line is filled once
     // the page is first shown and SDL has started.
-    auto *pads = new PadInput(page);
+    PadInput *pads = this->pads;
     QLabel *padLine = SettingsPage::note(QString());
     padLine->setObjectName(QStringLiteral("padLine"));
     padLine->setTextFormat(Qt::PlainText);
     page->addNote(padLine);
+    {
+        // The console convention, so that a player on the couch can find it.
+        QLabel *drive = SettingsPage::note(
+            tr("A controller also drives this whole window: the d-pad or left stick moves up and down and changes "
+               "a setting left and right; A chooses, B goes back; L1 and R1 change tabs; Y shows a setting's "
+               "help; X clears or resets a binding; Start saves. A is the bottom face button on every pad."));
+        drive->setObjectName(QStringLiteral("padDriveNote"));
+        page->addNote(drive);
+    }
     QList<PadCaptureButton *> captureButtons;
     // Each pad menu with its row's label, lit while its button is held.
     QList<std::pair<QComboBox *, QWidget *>> heldRows;
@@ -372,14 +381,14 @@ QWidget *MainWindow::buildGamepadPage()
         for (const auto &row : heldRows)
             connect(row.first, &QComboBox::currentIndexChanged, live, showState);
 
-        // SDL starts on the first showing of the page, and its events are
-        // read only while the page is on screen.
+        // The window starts SDL after its first paint; a page shown before
+        // that starts it itself.
         new VisibilityWatch(page, [pads, showPads](bool shown) {
             if (shown && !pads->started()) {
                 pads->start();
+                pads->setPumping(true);
                 showPads();
             }
-            pads->setPumping(shown);
         });
     }
 #endif

@@ -13,6 +13,8 @@
 
 class InfoButton;
 class KeyCaptureButton;
+class PadInput;
+class PadNavigator;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -153,6 +155,14 @@ private:
     QLabel *keyConflicts = nullptr;
 
     // Controller page (gamepadpage.cpp).
+
+    // Game pads drive the whole window (padcontrol.cpp). The pad layer starts
+    // after the first paint, so that it never delays the window.
+    void startPads();
+    void stepPage(int step);
+    PadInput *pads = nullptr;
+    PadNavigator *navigator = nullptr;
+    bool padsStarting = false;
 
     // Texture packs section (texturesection.cpp).
     void openFolder(const QString &path);
