@@ -1,4 +1,5 @@
 #include "input/padinput.h"
+#include "schema/schema.h"
 #include "ui/widgets/keycapturebutton.h"
 #include "ui/widgets/padnavigator.h"
 #include "ui/widgets/padpromptbar.h"
@@ -26,6 +27,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
+#include <QScreen>
+#include <QPixmap>
 #include <QDialog>
 #include <QImage>
 
@@ -215,6 +219,8 @@ private slots:
     void promptBarFollowsLastInput();
     void focusFrame();
     void dataFieldThroughFileDialog();
+    void gameModeMaximised();
+    void screenshots();
 
 private:
     QTemporaryDir dir;
@@ -861,6 +867,95 @@ void TestPadNavigation::dataFieldThroughFileDialog()
     QVERIFY(s.run());
     QTRY_COMPARE(edit->text(), games.filePath(QStringLiteral("games/derby.iso")));
     QCOMPARE(w.windowTitle(), kDirty);
+#endif
+}
+
+void TestPadNavigation::gameModeMaximised()
+{
+    const bool nativeBefore = QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs);
+    qputenv("GAMESCOPE_WAYLAND_DISPLAY", "gamescope-0");
+    {
+        MainWindow w;
+        w.rememberGeometry();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.windowState() & Qt::WindowMaximized);
+        QVERIFY(QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs));
+    }
+    qunsetenv("GAMESCOPE_WAYLAND_DISPLAY");
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, nativeBefore);
+    MainWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(!(w.windowState() & Qt::WindowMaximized));
+}
+
+// Pictures of the pad at work, for a person to look at: written only when
+// PM_PAD_SHOTS names a folder. Under a real X server the whole screen is
+// taken, so that menus and dialogs show where they are.
+void TestPadNavigation::screenshots()
+{
+    const QString folder = qEnvironmentVariable("PM_PAD_SHOTS");
+    if (folder.isEmpty())
+        QSKIP("set PM_PAD_SHOTS to a folder to write the pictures");
+#if PM_VIRTUAL_PADS
+    const bool screen = QGuiApplication::platformName() == QLatin1String("xcb");
+    auto shoot = [&](QWidget &w, const QString &name) {
+        QTest::qWait(300);
+        const QPixmap p = screen ? QGuiApplication::primaryScreen()->grabWindow(0) : w.grab();
+        QVERIFY(p.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+    };
+    writeFile(iniPath(), "[display]\n[input]\npad_b = y\n");
+    const QList<std::pair<QString, Uint16>> families{{QStringLiteral("xbox"), kXboxProduct},
+                                                      {QStringLiteral("playstation"), kPlayStationProduct}};
+    for (const QString &language : {QStringLiteral("en"), QStringLiteral("de")}) {
+        QTranslator catalogue;
+        if (language != QLatin1String("en")) {
+            QVERIFY(catalogue.load(QStringLiteral(":/i18n/pellmell-settings_%1.qm").arg(language)));
+            QCoreApplication::installTranslator(&catalogue);
+        }
+        Schema::retranslate();
+        for (const auto &[family, product] : families) {
+            MainWindow w;
+            w.openFile(iniPath());
+            VirtualPad pad("Pad", true, product);
+            NEED_PAD(pad);
+            w.resize(1280, 800);
+            w.move(0, 0);
+            QVERIFY(ready(w));
+            PadScript s(w, pad);
+            for (const char *b : {"R1", "R1", "R1", "down", "down", "down", "down"})
+                s.tap(QString::fromLatin1(b));
+            QVERIFY(s.run());
+            shoot(w, QStringLiteral("controller-%1-%2").arg(family, language));
+
+            PadScript d(w, pad);
+            d.tap("R1");
+            d.until([&w] { return QApplication::focusWidget() && QApplication::focusWidget()->objectName() == QLatin1String("dataEdit"); });
+            d.tap("A");
+            d.until([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; });
+            d.tap("down");
+            d.step([&] { shoot(w, QStringLiteral("datamenu-%1-%2").arg(family, language)); return true; });
+            d.tap("A");
+            d.until([] { return qobject_cast<QFileDialog *>(QApplication::activeModalWidget()) != nullptr; });
+            d.pressUntil(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, [] {
+                QWidget *f = QApplication::focusWidget();
+                return f && (f->objectName() == QLatin1String("listView") || f->objectName() == QLatin1String("treeView"));
+            });
+            d.tap("down");
+            d.tap("down");
+            d.step([&] {
+                auto *dialog = QApplication::activeModalWidget();
+                shoot(*dialog, QStringLiteral("filedialog-%1-%2").arg(family, language));
+                return true;
+            });
+            d.tap("B");
+            d.until([] { return QApplication::activeModalWidget() == nullptr; });
+            QVERIFY(d.run());
+        }
+        QCoreApplication::removeTranslator(&catalogue);
+    }
+    Schema::retranslate();
 #endif
 }
 
