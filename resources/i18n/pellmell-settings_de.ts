@@ -316,7 +316,7 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
 <context>
     <name>InfoButton</name>
     <message>
-        <location filename="../../src/ui/widgets/infobutton.cpp" line="+225"/>
+        <location filename="../../src/ui/widgets/infobutton.cpp" line="+226"/>
         <source>What this setting does</source>
         <translation>Was diese Einstellung bewirkt</translation>
     </message>
@@ -348,7 +348,7 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
     <name>MainWindow</name>
     <message>
         <location filename="../../src/app/infomodes.cpp" line="+44"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="+154"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="+163"/>
         <source>Display</source>
         <translation>Anzeige</translation>
     </message>
@@ -387,12 +387,12 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
     </message>
     <message>
         <location filename="../../src/ui/window/mainwindow.cpp" line="+2"/>
-        <location line="+269"/>
+        <location line="+276"/>
         <source>Reset to Defaults</source>
         <translation>Standardwerte</translation>
     </message>
     <message>
-        <location line="-268"/>
+        <location line="-275"/>
         <source>Revert</source>
         <translation>Verwerfen</translation>
     </message>
@@ -428,15 +428,15 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
     </message>
     <message>
         <location line="-82"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="-27"/>
-        <location line="+124"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-31"/>
+        <location line="+135"/>
         <location line="+75"/>
         <location line="+75"/>
         <source>Pellmell Derby Settings</source>
         <translation>Pellmell Derby – Einstellungen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="+220"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="+229"/>
         <location filename="../../src/ui/window/mainwindow.cpp" line="-165"/>
         <source>%1 (from the file)</source>
         <translation>%1 (aus der Datei)</translation>
@@ -617,7 +617,7 @@ Einträge unter „Erweitert“ bleiben unverändert, denn für sie ist dieses F
         <translation>Mehrfach belegt: %1. Das Spiel verwendet nur die erste Belegung, die es liest; die anderen funktionieren nicht.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="-83"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="-92"/>
         <source>Buttons</source>
         <translation>Tasten</translation>
     </message>
@@ -645,7 +645,12 @@ Belegung zu sehen, die tatsächlich gilt. Das beantwortet auch die Frage
 „Wie ist meine Steuerung belegt?“.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+22"/>
+        <source>A controller also drives this whole window: the d-pad or left stick moves up and down and changes a setting left and right; A chooses, B goes back; L1 and R1 change tabs; Y shows a setting&apos;s help; X clears or resets a binding; Start saves. A is the bottom face button on every pad.</source>
+        <translation>Ein Controller bedient auch das ganze Fenster: Steuerkreuz oder linker Stick bewegen nach oben und unten und ändern eine Einstellung nach links und rechts; A wählt, B geht zurück; L1 und R1 wechseln die Tabs; Y zeigt die Hilfe einer Einstellung; X leert eine Belegung oder setzt sie zurück; Start speichert. A ist bei jedem Controller die untere Aktionstaste.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <location filename="../../src/ui/window/keyboardpage.cpp" line="+65"/>
         <source>%1, %2</source>
         <comment>controller group, then the button in it</comment>
@@ -851,6 +856,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../../src/ui/window/padcontrol.cpp" line="+35"/>
         <source>Disc Image…</source>
         <translation>Disc-Image…</translation>
     </message>
@@ -861,6 +867,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/ui/window/padcontrol.cpp" line="+1"/>
         <source>Folder…</source>
         <translation>Ordner…</translation>
     </message>
@@ -1062,7 +1069,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../../src/ui/widgets/bindingmenu.cpp" line="+39"/>
+        <location filename="../../src/ui/widgets/bindingmenu.cpp" line="+42"/>
         <source>Clear</source>
         <translation>Leeren</translation>
     </message>
@@ -1072,7 +1079,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
         <translation>Auf Standard zurücksetzen</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+57"/>
         <source>(unbound)</source>
         <translation>(nicht belegt)</translation>
     </message>
@@ -1165,9 +1172,97 @@ des Elements gilt.</translation>
         <translation>Klicke, dann drücke eine Taste oder einen Trigger an deinem Controller. Escape bricht ab.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+58"/>
         <source>The game has no name for that button. Try another.</source>
         <translation>Für diese Taste kennt das Spiel keinen Namen. Nimm eine andere.</translation>
+    </message>
+</context>
+<context>
+    <name>PadNavigator</name>
+    <message>
+        <location filename="../../src/ui/widgets/padnavigator.cpp" line="+760"/>
+        <location line="+12"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Press the button to bind</source>
+        <translation>Drücke die gewünschte Taste</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+4"/>
+        <location line="+10"/>
+        <location line="+2"/>
+        <source>Choose</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+18"/>
+        <source>Press</source>
+        <translation>Drücken</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>Up a folder</source>
+        <translation>Ordner nach oben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next field</source>
+        <translation>Nächstes Feld</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Bind</source>
+        <translation>Belegen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Switch</source>
+        <translation>Umschalten</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close help</source>
+        <translation>Hilfe schließen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Change</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear or reset</source>
+        <translation>Leeren oder zurücksetzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tabs</source>
+        <translation>Tabs</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save</source>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>

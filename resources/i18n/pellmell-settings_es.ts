@@ -316,7 +316,7 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
 <context>
     <name>InfoButton</name>
     <message>
-        <location filename="../../src/ui/widgets/infobutton.cpp" line="+225"/>
+        <location filename="../../src/ui/widgets/infobutton.cpp" line="+226"/>
         <source>What this setting does</source>
         <translation>Qué hace este ajuste</translation>
     </message>
@@ -348,7 +348,7 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
     <name>MainWindow</name>
     <message>
         <location filename="../../src/app/infomodes.cpp" line="+44"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="+154"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="+163"/>
         <source>Display</source>
         <translation>Pantalla</translation>
     </message>
@@ -387,12 +387,12 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
     </message>
     <message>
         <location filename="../../src/ui/window/mainwindow.cpp" line="+2"/>
-        <location line="+269"/>
+        <location line="+276"/>
         <source>Reset to Defaults</source>
         <translation>Valores por defecto</translation>
     </message>
     <message>
-        <location line="-268"/>
+        <location line="-275"/>
         <source>Revert</source>
         <translation>Descartar</translation>
     </message>
@@ -428,15 +428,15 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
     </message>
     <message>
         <location line="-82"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="-27"/>
-        <location line="+124"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-31"/>
+        <location line="+135"/>
         <location line="+75"/>
         <location line="+75"/>
         <source>Pellmell Derby Settings</source>
         <translation>Ajustes de Pellmell Derby</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="+220"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="+229"/>
         <location filename="../../src/ui/window/mainwindow.cpp" line="-165"/>
         <source>%1 (from the file)</source>
         <translation>%1 (del archivo)</translation>
@@ -617,7 +617,7 @@ Lo que hay en Avanzado no cambia: esta ventana no se encarga de restablecerlo. N
         <translation>Más de un control usa %1. El juego solo tiene en cuenta el primero que lee, así que los demás no funcionarán.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="-83"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="-92"/>
         <source>Buttons</source>
         <translation>Botones</translation>
     </message>
@@ -645,7 +645,12 @@ el juego con el sondeo de mandos activado para ver las asignaciones que
 están en vigor, que es también la respuesta a «¿cuáles son mis controles?».</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+22"/>
+        <source>A controller also drives this whole window: the d-pad or left stick moves up and down and changes a setting left and right; A chooses, B goes back; L1 and R1 change tabs; Y shows a setting&apos;s help; X clears or resets a binding; Start saves. A is the bottom face button on every pad.</source>
+        <translation>Un mando también maneja toda esta ventana: la cruceta o el stick izquierdo suben y bajan y cambian un ajuste a izquierda y derecha; A elige, B vuelve atrás; L1 y R1 cambian de pestaña; Y muestra la ayuda de un ajuste; X borra o restablece una asignación; Start guarda. A es el botón frontal inferior en todos los mandos.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <location filename="../../src/ui/window/keyboardpage.cpp" line="+65"/>
         <source>%1, %2</source>
         <comment>controller group, then the button in it</comment>
@@ -851,6 +856,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../../src/ui/window/padcontrol.cpp" line="+35"/>
         <source>Disc Image…</source>
         <translation>Imagen de disco…</translation>
     </message>
@@ -861,6 +867,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/ui/window/padcontrol.cpp" line="+1"/>
         <source>Folder…</source>
         <translation>Carpeta…</translation>
     </message>
@@ -1062,7 +1069,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../../src/ui/widgets/bindingmenu.cpp" line="+39"/>
+        <location filename="../../src/ui/widgets/bindingmenu.cpp" line="+42"/>
         <source>Clear</source>
         <translation>Borrar</translation>
     </message>
@@ -1072,7 +1079,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
         <translation>Restablecer el valor por defecto</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+57"/>
         <source>(unbound)</source>
         <translation>(sin asignar)</translation>
     </message>
@@ -1163,9 +1170,97 @@ una fila que nombre una se ignora al guardar: manda el valor del control.</trans
         <translation>Haz clic y luego pulsa un botón o aprieta un gatillo de tu mando. Escape cancela.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+58"/>
         <source>The game has no name for that button. Try another.</source>
         <translation>El juego no tiene nombre para ese botón. Prueba con otro.</translation>
+    </message>
+</context>
+<context>
+    <name>PadNavigator</name>
+    <message>
+        <location filename="../../src/ui/widgets/padnavigator.cpp" line="+760"/>
+        <location line="+12"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Press the button to bind</source>
+        <translation>Pulsa el botón que quieras asignar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+4"/>
+        <location line="+10"/>
+        <location line="+2"/>
+        <source>Choose</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+18"/>
+        <source>Press</source>
+        <translation>Pulsar</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>Up a folder</source>
+        <translation>Carpeta superior</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next field</source>
+        <translation>Campo siguiente</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Bind</source>
+        <translation>Asignar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Switch</source>
+        <translation>Activar o desactivar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close help</source>
+        <translation>Cerrar la ayuda</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Change</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear or reset</source>
+        <translation>Borrar o restablecer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tabs</source>
+        <translation>Pestañas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save</source>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>

@@ -316,7 +316,7 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
 <context>
     <name>InfoButton</name>
     <message>
-        <location filename="../../src/ui/widgets/infobutton.cpp" line="+225"/>
+        <location filename="../../src/ui/widgets/infobutton.cpp" line="+226"/>
         <source>What this setting does</source>
         <translation>Ce que fait ce réglage</translation>
     </message>
@@ -348,7 +348,7 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
     <name>MainWindow</name>
     <message>
         <location filename="../../src/app/infomodes.cpp" line="+44"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="+154"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="+163"/>
         <source>Display</source>
         <translation>Affichage</translation>
     </message>
@@ -387,12 +387,12 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
     </message>
     <message>
         <location filename="../../src/ui/window/mainwindow.cpp" line="+2"/>
-        <location line="+269"/>
+        <location line="+276"/>
         <source>Reset to Defaults</source>
         <translation>Valeurs par défaut</translation>
     </message>
     <message>
-        <location line="-268"/>
+        <location line="-275"/>
         <source>Revert</source>
         <translation>Rétablir</translation>
     </message>
@@ -428,15 +428,15 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
     </message>
     <message>
         <location line="-82"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="-27"/>
-        <location line="+124"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-31"/>
+        <location line="+135"/>
         <location line="+75"/>
         <location line="+75"/>
         <source>Pellmell Derby Settings</source>
         <translation>Réglages de Pellmell Derby</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="+220"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="+229"/>
         <location filename="../../src/ui/window/mainwindow.cpp" line="-165"/>
         <source>%1 (from the file)</source>
         <translation>%1 (lu dans le fichier)</translation>
@@ -617,7 +617,7 @@ Les réglages de la section Avancé ne sont pas concernés&#xa0;: cette fenêtre
         <translation>Plusieurs commandes utilisent %1. Le jeu ne retient que la première qu&apos;il lit&#xa0;; les autres ne fonctionneront pas.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="-83"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="-92"/>
         <source>Buttons</source>
         <translation>Boutons</translation>
     </message>
@@ -644,7 +644,12 @@ prochain bouton sur lequel vous appuyez. Lancez le jeu avec la sonde de manette 
 réellement en vigueur, ce qui répond aussi à «&#xa0;quelles sont mes commandes&#xa0;?&#xa0;».</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+22"/>
+        <source>A controller also drives this whole window: the d-pad or left stick moves up and down and changes a setting left and right; A chooses, B goes back; L1 and R1 change tabs; Y shows a setting&apos;s help; X clears or resets a binding; Start saves. A is the bottom face button on every pad.</source>
+        <translation>Une manette pilote aussi toute cette fenêtre : la croix ou le stick gauche montent et descendent, et changent un réglage vers la gauche ou la droite ; A choisit, B revient en arrière ; L1 et R1 changent d’onglet ; Y affiche l’aide d’un réglage ; X efface ou réinitialise une assignation ; Start enregistre. A est le bouton de façade du bas sur toutes les manettes.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <location filename="../../src/ui/window/keyboardpage.cpp" line="+65"/>
         <source>%1, %2</source>
         <comment>controller group, then the button in it</comment>
@@ -850,6 +855,7 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../../src/ui/window/padcontrol.cpp" line="+35"/>
         <source>Disc Image…</source>
         <translation>Image disque…</translation>
     </message>
@@ -860,6 +866,7 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/ui/window/padcontrol.cpp" line="+1"/>
         <source>Folder…</source>
         <translation>Dossier…</translation>
     </message>
@@ -1061,7 +1068,7 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
         </translation>
     </message>
     <message>
-        <location filename="../../src/ui/widgets/bindingmenu.cpp" line="+39"/>
+        <location filename="../../src/ui/widgets/bindingmenu.cpp" line="+42"/>
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
@@ -1071,7 +1078,7 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
         <translation>Rétablir la valeur par défaut</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+57"/>
         <source>(unbound)</source>
         <translation>(non assignée)</translation>
     </message>
@@ -1163,9 +1170,97 @@ du contrôle l&apos;emporte.</translation>
         <translation>Cliquez, puis appuyez sur un bouton ou une gâchette de votre manette. Échap annule.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+58"/>
         <source>The game has no name for that button. Try another.</source>
         <translation>Le jeu n&apos;a pas de nom pour ce bouton. Essayez-en un autre.</translation>
+    </message>
+</context>
+<context>
+    <name>PadNavigator</name>
+    <message>
+        <location filename="../../src/ui/widgets/padnavigator.cpp" line="+760"/>
+        <location line="+12"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Press the button to bind</source>
+        <translation>Appuyez sur le bouton à assigner</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+4"/>
+        <location line="+10"/>
+        <location line="+2"/>
+        <source>Choose</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+18"/>
+        <source>Press</source>
+        <translation>Appuyer</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>Up a folder</source>
+        <translation>Dossier parent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next field</source>
+        <translation>Champ suivant</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Bind</source>
+        <translation>Assigner</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Switch</source>
+        <translation>Basculer</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close help</source>
+        <translation>Fermer l’aide</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Change</source>
+        <translation>Changer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear or reset</source>
+        <translation>Effacer ou réinitialiser</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tabs</source>
+        <translation>Onglets</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>
