@@ -203,6 +203,7 @@ private slots:
     void initTestCase();
     void cleanup();
 
+    void startsAfterFirstPaint_data();
     void startsAfterFirstPaint();
     void tasks_data();
     void tasks();
@@ -248,10 +249,21 @@ void TestPadNavigation::cleanup()
 #define SKIP_WITHOUT_PADS()
 #endif
 
+void TestPadNavigation::startsAfterFirstPaint_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("inner");
+    QTest::newRow("opening on the Display tab") << 0 << -1;
+    // The page that shows the pads must not start them any earlier.
+    QTest::newRow("opening on the Controller page") << 2 << 1;
+}
+
 void TestPadNavigation::startsAfterFirstPaint()
 {
     SKIP_WITHOUT_PADS();
 #if PM_VIRTUAL_PADS
+    QFETCH(int, tab);
+    QFETCH(int, inner);
     // Whether SDL had started when the window first painted: it must not.
     struct FirstPaint : QObject
     {
@@ -266,6 +278,7 @@ void TestPadNavigation::startsAfterFirstPaint()
         }
     } probe;
     MainWindow w;
+    showPage(w, tab, inner);
     probe.w = &w;
     qApp->installEventFilter(&probe);
     w.show();

@@ -56,6 +56,7 @@ public:
     }
 
     QColor colour;
+    QColor inner;
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -66,6 +67,10 @@ protected:
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        // A hairline of the base colour inside it, so that the frame still
+        // reads on a selected row, which is drawn in the highlight colour too.
+        p.setPen(QPen(inner, 1));
+        p.drawRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5));
     }
 };
 
@@ -737,6 +742,7 @@ void PadNavigator::updateFrame()
     if (frame->parentWidget() != host)
         frame->setParent(host);
     static_cast<FocusFrame *>(frame.data())->colour = window->palette().color(QPalette::Highlight);
+    static_cast<FocusFrame *>(frame.data())->inner = window->palette().color(QPalette::Base);
     frame->setGeometry(r);
     frame->raise();
     frame->show();

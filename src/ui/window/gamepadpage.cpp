@@ -27,10 +27,7 @@
 #include "ui/widgets/padwidgets.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QVBoxLayout>
-
-#include <functional>
 #endif
 
 using PageTools::pair;
@@ -89,29 +86,6 @@ Setting fromBinding(const Binding &b)
 }
 
 #if PM_SDL
-// Runs a function when the watched widget is shown or hidden.
-class VisibilityWatch : public QObject
-{
-public:
-    VisibilityWatch(QWidget *watched, std::function<void(bool)> onChange)
-        : QObject(watched)
-        , onChange(std::move(onChange))
-    {
-        watched->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
-            onChange(event->type() == QEvent::Show);
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void(bool)> onChange;
-};
-
 // A live-test view with its caption under it.
 QWidget *captioned(QWidget *view, const QString &caption)
 {
@@ -381,15 +355,6 @@ QWidget *MainWindow::buildGamepadPage()
         for (const auto &row : heldRows)
             connect(row.first, &QComboBox::currentIndexChanged, live, showState);
 
-        // The window starts SDL after its first paint; a page shown before
-        // that starts it itself.
-        new VisibilityWatch(page, [pads, showPads](bool shown) {
-            if (shown && !pads->started()) {
-                pads->start();
-                pads->setPumping(true);
-                showPads();
-            }
-        });
     }
 #endif
 
