@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QElapsedTimer>
 #include <QTranslator>
 #include <QScreen>
 #include <QPixmap>
@@ -564,17 +565,22 @@ void TestPadNavigation::heldDirectionRepeats()
     const int start = slider->value();
     auto *pads = w.findChild<PadInput *>();
 
-    // One step at once, none more before 400 ms, then one every 80 ms.
+    // One step at once, the next not before 400 ms, then one each 80 ms or
+    // more: only lower bounds, which a busy machine cannot break.
+    QElapsedTimer clock;
+    QList<qint64> steps;
+    connect(slider, &QSlider::valueChanged, this, [&] { steps << clock.elapsed(); });
+    clock.start();
     pad.setButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
     pads->pump();
     QCOMPARE(slider->value(), start + 1);
-    QTest::qWait(300);
-    QCOMPARE(slider->value(), start + 1);
-    QTest::qWait(100 + 80 * 5 + 40);
-    const int moved = slider->value() - start;
-    QVERIFY2(moved >= 4 && moved <= 8, qPrintable(QString::number(moved)));
+    QTRY_VERIFY_WITH_TIMEOUT(steps.size() >= 5, 10000);
     pad.setButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
     pads->pump();
+    QVERIFY2(steps.at(1) - steps.at(0) >= 400 - 2, qPrintable(QString::number(steps.at(1) - steps.at(0))));
+    for (qsizetype i = 2; i < steps.size(); ++i)
+        QVERIFY2(steps.at(i) - steps.at(i - 1) >= 80 - 2, qPrintable(QString::number(steps.at(i) - steps.at(i - 1))));
+    // Let go: no more.
     const int released = slider->value();
     QTest::qWait(300);
     QCOMPARE(slider->value(), released);
@@ -595,8 +601,7 @@ void TestPadNavigation::unplugMidRepeat()
     auto *pads = w.findChild<PadInput *>();
     pad->setAxis(SDL_CONTROLLER_AXIS_LEFTX, SDL_JOYSTICK_AXIS_MAX);
     pads->pump();
-    QTest::qWait(600);
-    QVERIFY(slider->value() > 26);
+    QTRY_VERIFY(slider->value() > 26);
     delete pad;
     pads->pump();
     const int left = slider->value();

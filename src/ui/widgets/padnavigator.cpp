@@ -171,6 +171,8 @@ PadNavigator::PadNavigator(QWidget *window, PadInput *pads)
     , window(window)
     , pads(pads)
 {
+    // Key-like repeat keeps its pace; a coarse timer may run 5% early.
+    repeater.setTimerType(Qt::PreciseTimer);
     connect(&repeater, &QTimer::timeout, this, &PadNavigator::repeat);
     connect(pads, &PadInput::button, this, &PadNavigator::onButton);
     connect(pads, &PadInput::axisMoved, this, &PadNavigator::onAxis);
