@@ -565,8 +565,8 @@ void TestPadNavigation::heldDirectionRepeats()
     const int start = slider->value();
     auto *pads = w.findChild<PadInput *>();
 
-    // One step at once, the next not before 400 ms, then one each 80 ms or
-    // more: only lower bounds, which a busy machine cannot break.
+    // One step at once, the next not before 400 ms, then one each 80 ms:
+    // only lower bounds, which a busy machine cannot break.
     QElapsedTimer clock;
     QList<qint64> steps;
     connect(slider, &QSlider::valueChanged, this, [&] { steps << clock.elapsed(); });
@@ -577,9 +577,10 @@ void TestPadNavigation::heldDirectionRepeats()
     QTRY_VERIFY_WITH_TIMEOUT(steps.size() >= 5, 10000);
     pad.setButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
     pads->pump();
-    QVERIFY2(steps.at(1) - steps.at(0) >= 400 - 2, qPrintable(QString::number(steps.at(1) - steps.at(0))));
-    for (qsizetype i = 2; i < steps.size(); ++i)
-        QVERIFY2(steps.at(i) - steps.at(i - 1) >= 80 - 2, qPrintable(QString::number(steps.at(i) - steps.at(i - 1))));
+    // Step i (after the first) is due 400 + (i - 1) × 80 ms after the press;
+    // a late one does not make the next one later.
+    for (qsizetype i = 1; i < steps.size(); ++i)
+        QVERIFY2(steps.at(i) - steps.at(0) >= 400 + (i - 1) * 80 - 2, qPrintable(QString::number(steps.at(i) - steps.at(0))));
     // Let go: no more.
     const int released = slider->value();
     QTest::qWait(300);

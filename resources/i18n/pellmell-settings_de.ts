@@ -436,7 +436,7 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
         <translation>Pellmell Derby – Einstellungen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="+229"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="+203"/>
         <location filename="../../src/ui/window/mainwindow.cpp" line="-165"/>
         <source>%1 (from the file)</source>
         <translation>%1 (aus der Datei)</translation>
@@ -662,7 +662,7 @@ Belegung zu sehen, die tatsächlich gilt. Das beantwortet auch die Frage
         <translation>Sticks und Trigger</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+115"/>
         <source>Reset Controller</source>
         <translation>Controller zurücksetzen</translation>
     </message>
@@ -1122,7 +1122,7 @@ eine Zeile mit einem solchen Schlüssel wird beim Speichern übergangen: Der Wer
 des Elements gilt.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="-202"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="-193"/>
         <source>Detect by pressing: %1</source>
         <translation>Durch Drücken erkennen: %1</translation>
     </message>
@@ -1180,7 +1180,7 @@ des Elements gilt.</translation>
 <context>
     <name>PadNavigator</name>
     <message>
-        <location filename="../../src/ui/widgets/padnavigator.cpp" line="+760"/>
+        <location filename="../../src/ui/widgets/padnavigator.cpp" line="+768"/>
         <location line="+12"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>

@@ -436,7 +436,7 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
         <translation>Ajustes de Pellmell Derby</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="+229"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="+203"/>
         <location filename="../../src/ui/window/mainwindow.cpp" line="-165"/>
         <source>%1 (from the file)</source>
         <translation>%1 (del archivo)</translation>
@@ -662,7 +662,7 @@ están en vigor, que es también la respuesta a «¿cuáles son mis controles?»
         <translation>Sticks y gatillos</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+115"/>
         <source>Reset Controller</source>
         <translation>Restablecer mando</translation>
     </message>
@@ -1120,7 +1120,7 @@ Las claves que pertenecen a un control de esta ventana nunca aparecen aquí, y
 una fila que nombre una se ignora al guardar: manda el valor del control.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="-202"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="-193"/>
         <source>Detect by pressing: %1</source>
         <translation>Detectar pulsando: %1</translation>
     </message>
@@ -1178,7 +1178,7 @@ una fila que nombre una se ignora al guardar: manda el valor del control.</trans
 <context>
     <name>PadNavigator</name>
     <message>
-        <location filename="../../src/ui/widgets/padnavigator.cpp" line="+760"/>
+        <location filename="../../src/ui/widgets/padnavigator.cpp" line="+768"/>
         <location line="+12"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>

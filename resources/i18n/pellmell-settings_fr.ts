@@ -436,7 +436,7 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
         <translation>Réglages de Pellmell Derby</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="+229"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="+203"/>
         <location filename="../../src/ui/window/mainwindow.cpp" line="-165"/>
         <source>%1 (from the file)</source>
         <translation>%1 (lu dans le fichier)</translation>
@@ -646,7 +646,7 @@ réellement en vigueur, ce qui répond aussi à «&#xa0;quelles sont mes command
     <message>
         <location line="+22"/>
         <source>A controller also drives this whole window: the d-pad or left stick moves up and down and changes a setting left and right; A chooses, B goes back; L1 and R1 change tabs; Y shows a setting&apos;s help; X clears or resets a binding; Start saves. A is the bottom face button on every pad.</source>
-        <translation>Une manette pilote aussi toute cette fenêtre : la croix ou le stick gauche montent et descendent, et changent un réglage vers la gauche ou la droite ; A choisit, B revient en arrière ; L1 et R1 changent d’onglet ; Y affiche l’aide d’un réglage ; X efface ou réinitialise une assignation ; Start enregistre. A est le bouton de façade du bas sur toutes les manettes.</translation>
+        <translation>Une manette pilote aussi toute cette fenêtre&#xa0;: la croix ou le stick gauche montent et descendent, et changent un réglage vers la gauche ou la droite&#xa0;; A choisit, B revient en arrière&#xa0;; L1 et R1 changent d’onglet&#xa0;; Y affiche l’aide d’un réglage&#xa0;; X efface ou réinitialise une assignation&#xa0;; Start enregistre. A est le bouton de façade du bas sur toutes les manettes.</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -661,7 +661,7 @@ réellement en vigueur, ce qui répond aussi à «&#xa0;quelles sont mes command
         <translation>Sticks et gâchettes</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+115"/>
         <source>Reset Controller</source>
         <translation>Réinitialiser la manette</translation>
     </message>
@@ -1120,7 +1120,7 @@ ici, et une ligne qui en nomme une est ignorée à l&apos;enregistrement&#xa0;: 
 du contrôle l&apos;emporte.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="-202"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="-193"/>
         <source>Detect by pressing: %1</source>
         <translation>Détecter en appuyant : %1</translation>
     </message>
@@ -1178,7 +1178,7 @@ du contrôle l&apos;emporte.</translation>
 <context>
     <name>PadNavigator</name>
     <message>
-        <location filename="../../src/ui/widgets/padnavigator.cpp" line="+760"/>
+        <location filename="../../src/ui/widgets/padnavigator.cpp" line="+768"/>
         <location line="+12"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
