@@ -1,12 +1,12 @@
 // Start-up of the window built with SDL against a build without it: each run
 // is a fresh "pellmell-settings --screenshot" process under the offscreen
 // platform, so it counts loading the program and its libraries, building the
-// window, showing one page and writing the image. Two pages:
-//   (a) the Display tab, where SDL is never opened: the ratio of the medians,
-//       with SDL over without;
-//   (b) the Controller page, whose first showing opens SDL and starts its
-//       controller layer: the difference of the medians in milliseconds (and
-//       the ratio).
+// window, showing one page and writing the image. The window opens SDL and
+// starts its controller layer right after its first paint, whichever page is
+// shown. Two pages:
+//   (a) the Display tab: the ratio of the medians, with SDL over without;
+//   (b) the Controller page, which also reads and shows the pads: the
+//       difference of the medians in milliseconds (and the ratio).
 // Each run is measured twice: wall-clock time, and the processor time the
 // process used (user and system, from the kernel's account of reaped
 // children), which a machine busy with other work disturbs far less.

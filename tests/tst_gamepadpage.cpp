@@ -70,89 +70,9 @@ QByteArray inputFile(const QByteArray &lines)
     return "[input]\n" + lines;
 }
 
-#if PM_SDL
-#if SDL_VERSION_ATLEAST(2, 24, 0)
-#define PM_VIRTUAL_PADS 1
-#endif
-#endif
+#include "support/virtualpad.h"
 
 #if PM_VIRTUAL_PADS
-
-// The only pads the tests see: real ones on the machine are ignored by
-// their USB ids, so that nothing depends on what is plugged in.
-// Two models, since SDL names a pad after the first of its model it saw.
-constexpr Uint16 kVendor = 0x1209;
-constexpr Uint16 kProduct = 0x7e57;
-constexpr Uint16 kOtherProduct = 0x7e58;
-
-// A pad with SDL's standard layout, seen as a game controller: button i is
-// SDL_GameControllerButton i, axis i is SDL_GameControllerAxis i.
-class VirtualPad
-{
-public:
-    explicit VirtualPad(const QByteArray &name, bool rumble = true, Uint16 product = kProduct)
-        : name(name)
-    {
-        SDL_VirtualJoystickDesc d;
-        SDL_zero(d);
-        d.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        d.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        d.naxes = SDL_CONTROLLER_AXIS_MAX;
-        d.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        d.vendor_id = kVendor;
-        d.product_id = product;
-        d.name = this->name.constData();
-        d.userdata = this;
-        if (rumble) {
-            d.Rumble = [](void *self, Uint16 low, Uint16 high) {
-                static_cast<VirtualPad *>(self)->rumbles << qMakePair(int(low), int(high));
-                return 0;
-            };
-        }
-        const int index = SDL_JoystickAttachVirtualEx(&d);
-        joystick = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
-        // A trigger of a plain joystick rests at the low end of its axis.
-        setAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_JOYSTICK_AXIS_MIN);
-        setAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MIN);
-    }
-
-    ~VirtualPad() { detach(); }
-
-    bool isValid() const { return joystick; }
-
-    void detach()
-    {
-        if (!joystick)
-            return;
-        const SDL_JoystickID id = SDL_JoystickInstanceID(joystick);
-        SDL_JoystickClose(joystick);
-        joystick = nullptr;
-        for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-            if (SDL_JoystickGetDeviceInstanceID(i) == id) {
-                SDL_JoystickDetachVirtual(i);
-                break;
-            }
-        }
-    }
-
-    void setButton(int button, bool down)
-    {
-        if (joystick)
-            SDL_JoystickSetVirtualButton(joystick, button, down ? 1 : 0);
-    }
-
-    void setAxis(int axis, int value)
-    {
-        if (joystick)
-            SDL_JoystickSetVirtualAxis(joystick, axis, Sint16(value));
-    }
-
-    QList<QPair<int, int>> rumbles;
-
-private:
-    QByteArray name;
-    SDL_Joystick *joystick = nullptr;
-};
 
 void showController(MainWindow &w)
 {
@@ -215,14 +135,7 @@ void TestGamepadPage::initTestCase()
     setUpApplication();
     QVERIFY(dir.isValid());
 #if PM_VIRTUAL_PADS
-    QStringList models;
-    for (Uint16 product : {kProduct, kOtherProduct})
-        models << QStringLiteral("0x%1/0x%2").arg(kVendor, 4, 16, QLatin1Char('0')).arg(product, 4, 16, QLatin1Char('0'));
-    SDL_SetHint(SDL_HINT_GAMECONTROLLER_IGNORE_DEVICES_EXCEPT, qPrintable(models.join(QLatin1Char(','))));
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // Held for the whole run, so that a pad attached before a window starts
-    // SDL is still there when it does.
-    QVERIFY2(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0, SDL_GetError());
+    QVERIFY2(startVirtualPads(), SDL_GetError());
 #endif
 }
 
@@ -642,40 +555,34 @@ void TestGamepadPage::sliderLabelsInTheLanguage()
     QCOMPARE(readFile(iniPath()), inputFile("pad_deadzone = 0.45\n"));
 }
 
-#if PM_VIRTUAL_PADS
-#define NEED_PAD(pad)                                                                                                  \
-    if (!(pad).isValid())                                                                                              \
-        QSKIP(qPrintable(QStringLiteral("no virtual pad: ") + QString::fromUtf8(SDL_GetError())));
-#else
-#define NEED_SDL() QSKIP("built without SDL 2.24 or newer: no virtual pads to test with")
-#endif
-
 void TestGamepadPage::sdlStartsWithThePage()
 {
 #if PM_VIRTUAL_PADS
+    // The page reads the window's pads: SDL is running (it starts after the
+    // window's first paint) and read while any page is shown.
+    {
+        // The toolkit's own threads of a first window are not SDL's.
+        MainWindow warm;
+        warm.show();
+        QTRY_VERIFY(warm.findChild<PadInput *>()->started());
+    }
     MainWindow w;
     auto *pads = w.findChild<PadInput *>();
     QVERIFY(pads);
-    w.show();
-    QCoreApplication::processEvents();
+    QCOMPARE(w.findChildren<PadInput *>().size(), 1);
     QVERIFY(!pads->started());
 
     const QDir tasks(QStringLiteral("/proc/self/task"));
     const auto threads = tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
     showController(w);
-    QVERIFY(pads->started());
+    QTRY_VERIFY(pads->started());
     QVERIFY(pads->pumping());
     pads->pump();
     if (tasks.exists())
-        QCOMPARE(tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), threads);
+        QVERIFY(tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() <= threads);
 
-    // Another tab, or the Keyboard page: nothing is pumped.
     w.findChild<QTabWidget *>()->setCurrentIndex(0);
-    QVERIFY(!pads->pumping());
-    showController(w);
     QVERIFY(pads->pumping());
-    qobject_cast<QTabWidget *>(w.findChild<QTabWidget *>()->widget(2))->setCurrentIndex(0);
-    QVERIFY(!pads->pumping());
 #else
     NEED_SDL();
 #endif
@@ -870,6 +777,12 @@ void TestGamepadPage::liveTest()
     // Shorter than the page: the live test appears below the fold.
     w.resize(640, 420);
     showController(w);
+    // Another window has the input, so that the sticks and buttons below
+    // only show on the page and do not also move through the window.
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
     VirtualPad pad("Pad");
     NEED_PAD(pad);
     auto *left = w.findChild<StickView *>(QStringLiteral("leftStick"));

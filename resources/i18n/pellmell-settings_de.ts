@@ -321,7 +321,7 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
 <context>
     <name>InfoButton</name>
     <message>
-        <location filename="../../src/ui/widgets/infobutton.cpp" line="+290"/>
+        <location filename="../../src/ui/widgets/infobutton.cpp" line="+291"/>
         <source>What this setting does</source>
         <translation>Was diese Einstellung bewirkt</translation>
     </message>
@@ -392,7 +392,7 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
     <name>MainWindow</name>
     <message>
         <location filename="../../src/app/infomodes.cpp" line="+44"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="+170"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="+178"/>
         <source>Display</source>
         <translation>Anzeige</translation>
     </message>
@@ -431,12 +431,12 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
     </message>
     <message>
         <location filename="../../src/ui/window/mainwindow.cpp" line="+2"/>
-        <location line="+527"/>
+        <location line="+534"/>
         <source>Reset to Defaults</source>
         <translation>Standardwerte</translation>
     </message>
     <message>
-        <location line="-526"/>
+        <location line="-533"/>
         <source>Revert</source>
         <translation>Verwerfen</translation>
     </message>
@@ -472,18 +472,18 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
     </message>
     <message>
         <location line="-89"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="-27"/>
-        <location line="+147"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-31"/>
+        <location line="+158"/>
         <location line="+86"/>
         <location line="+115"/>
         <location line="+97"/>
-        <location line="+137"/>
+        <location line="+139"/>
         <source>Pellmell Derby Settings</source>
         <translation>Pellmell Derby – Einstellungen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="+235"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="-450"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="+241"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-452"/>
         <source>%1 (from the file)</source>
         <translation>%1 (aus der Datei)</translation>
     </message>
@@ -588,7 +588,7 @@ Einträge unter „Erweitert“ bleiben unverändert, denn für sie ist dieses F
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Save changes to %1 before closing?</source>
         <translation>Änderungen an %1 vor dem Schließen speichern?</translation>
     </message>
@@ -724,7 +724,7 @@ Einträge unter „Erweitert“ bleiben unverändert, denn für sie ist dieses F
         <translation>Mehrfach belegt: %1. Das Spiel verwendet nur die erste Belegung, die es liest; die anderen funktionieren nicht.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="-95"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="-104"/>
         <source>Buttons</source>
         <translation>Tasten</translation>
     </message>
@@ -734,7 +734,7 @@ Einträge unter „Erweitert“ bleiben unverändert, denn für sie ist dieses F
         <translation>Lege fest, welche Taste deines Controllers welche GameCube-Taste auslöst.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+55"/>
         <location filename="../../src/ui/window/keyboardpage.cpp" line="+66"/>
         <source>%1, %2</source>
         <comment>controller group, then the button in it</comment>
@@ -746,7 +746,7 @@ Einträge unter „Erweitert“ bleiben unverändert, denn für sie ist dieses F
         <translation>Sticks und Trigger</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+130"/>
         <source>Reset Controller</source>
         <translation>Controller zurücksetzen</translation>
     </message>
@@ -945,6 +945,7 @@ Sie belegen %2 MiB. Das Disc-Image selbst bleibt unverändert.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location filename="../../src/ui/window/padcontrol.cpp" line="+35"/>
         <source>Disc Image…</source>
         <translation>Disc-Image…</translation>
     </message>
@@ -955,6 +956,7 @@ Sie belegen %2 MiB. Das Disc-Image selbst bleibt unverändert.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/ui/window/padcontrol.cpp" line="+1"/>
         <source>Folder…</source>
         <translation>Ordner…</translation>
     </message>
@@ -1150,7 +1152,7 @@ Sie belegen %2 MiB. Das Disc-Image selbst bleibt unverändert.</translation>
         <translation>%1 konnte nicht erstellt werden.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="-228"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-230"/>
         <source>Saved to %1; the file that could not be read was kept as %2</source>
         <translation>Gespeichert in %1; die Datei, die sich nicht lesen ließ, wurde als %2 aufbewahrt</translation>
     </message>
@@ -1164,7 +1166,7 @@ Sie belegen %2 MiB. Das Disc-Image selbst bleibt unverändert.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../../src/ui/widgets/bindingmenu.cpp" line="+39"/>
+        <location filename="../../src/ui/widgets/bindingmenu.cpp" line="+42"/>
         <source>Clear</source>
         <translation>Belegung entfernen</translation>
     </message>
@@ -1174,7 +1176,7 @@ Sie belegen %2 MiB. Das Disc-Image selbst bleibt unverändert.</translation>
         <translation>Auf Standard zurücksetzen</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+57"/>
         <source>(unbound)</source>
         <comment>a controller button bound to nothing</comment>
         <translation>(nicht belegt)</translation>
@@ -1241,7 +1243,12 @@ Menü die nächste Taste, die du an ihm drückst, und jede Zeile leuchtet,
 solange die Taste gedrückt ist, die sie nennt.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+22"/>
+        <source>A controller also drives this whole window: the d-pad or left stick moves up and down and changes a setting left and right; A chooses, B goes back; L1 and R1 change tabs; Y shows a setting&apos;s help; X clears or resets a binding; Start saves. A is the bottom face button on every pad.</source>
+        <translation>Ein Controller bedient auch das ganze Fenster: Steuerkreuz oder linker Stick bewegen nach oben und unten und ändern eine Einstellung nach links und rechts; A wählt, B geht zurück; L1 und R1 wechseln die Tabs; Y zeigt die Hilfe einer Einstellung; X leert eine Belegung oder setzt sie zurück; Start speichert. A ist bei jedem Controller die untere Aktionstaste.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>Detect by pressing: %1</source>
         <translation>Durch Drücken erkennen: %1</translation>
     </message>
@@ -1296,9 +1303,97 @@ solange die Taste gedrückt ist, die sie nennt.</translation>
         <translation>Klicke und drücke dann eine Taste oder einen Trigger an deinem Controller. Esc bricht ab.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+58"/>
         <source>The game has no name for that button. Try another.</source>
         <translation>Für diese Taste kennt das Spiel keinen Namen. Nimm eine andere.</translation>
+    </message>
+</context>
+<context>
+    <name>PadNavigator</name>
+    <message>
+        <location filename="../../src/ui/widgets/padnavigator.cpp" line="+768"/>
+        <location line="+12"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Press the button to bind</source>
+        <translation>Drücke die gewünschte Taste</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+4"/>
+        <location line="+10"/>
+        <location line="+2"/>
+        <source>Choose</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+18"/>
+        <source>Press</source>
+        <translation>Drücken</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>Up a folder</source>
+        <translation>Ordner nach oben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next field</source>
+        <translation>Nächstes Feld</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Bind</source>
+        <translation>Belegen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Switch</source>
+        <translation>Umschalten</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close help</source>
+        <translation>Hilfe schließen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Change</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear or reset</source>
+        <translation>Leeren oder zurücksetzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tabs</source>
+        <translation>Tabs</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save</source>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>

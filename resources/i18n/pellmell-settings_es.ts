@@ -321,7 +321,7 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
 <context>
     <name>InfoButton</name>
     <message>
-        <location filename="../../src/ui/widgets/infobutton.cpp" line="+290"/>
+        <location filename="../../src/ui/widgets/infobutton.cpp" line="+291"/>
         <source>What this setting does</source>
         <translation>Qué hace este ajuste</translation>
     </message>
@@ -392,7 +392,7 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
     <name>MainWindow</name>
     <message>
         <location filename="../../src/app/infomodes.cpp" line="+44"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="+170"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="+178"/>
         <source>Display</source>
         <translation>Pantalla</translation>
     </message>
@@ -431,12 +431,12 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
     </message>
     <message>
         <location filename="../../src/ui/window/mainwindow.cpp" line="+2"/>
-        <location line="+527"/>
+        <location line="+534"/>
         <source>Reset to Defaults</source>
         <translation>Valores por defecto</translation>
     </message>
     <message>
-        <location line="-526"/>
+        <location line="-533"/>
         <source>Revert</source>
         <translation>Descartar</translation>
     </message>
@@ -472,18 +472,18 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
     </message>
     <message>
         <location line="-89"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="-27"/>
-        <location line="+147"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-31"/>
+        <location line="+158"/>
         <location line="+86"/>
         <location line="+115"/>
         <location line="+97"/>
-        <location line="+137"/>
+        <location line="+139"/>
         <source>Pellmell Derby Settings</source>
         <translation>Ajustes de Pellmell Derby</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="+235"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="-450"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="+241"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-452"/>
         <source>%1 (from the file)</source>
         <translation>%1 (del archivo)</translation>
     </message>
@@ -588,7 +588,7 @@ Lo que hay en Avanzado no cambia: esta ventana no se encarga de restablecerlo. N
         <translation>Restablecer</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Save changes to %1 before closing?</source>
         <translation>¿Guardar los cambios en %1 antes de cerrar?</translation>
     </message>
@@ -724,7 +724,7 @@ Lo que hay en Avanzado no cambia: esta ventana no se encarga de restablecerlo. N
         <translation>Más de un control usa %1. El juego solo tiene en cuenta el primero que lee, así que los demás no funcionarán.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="-95"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="-104"/>
         <source>Buttons</source>
         <translation>Botones</translation>
     </message>
@@ -734,7 +734,7 @@ Lo que hay en Avanzado no cambia: esta ventana no se encarga de restablecerlo. N
         <translation>Elige qué botón de tu mando corresponde a cada botón de GameCube.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+55"/>
         <location filename="../../src/ui/window/keyboardpage.cpp" line="+66"/>
         <source>%1, %2</source>
         <comment>controller group, then the button in it</comment>
@@ -746,7 +746,7 @@ Lo que hay en Avanzado no cambia: esta ventana no se encarga de restablecerlo. N
         <translation>Sticks y gatillos</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+130"/>
         <source>Reset Controller</source>
         <translation>Restablecer mando</translation>
     </message>
@@ -945,6 +945,7 @@ Ocupan %2 MiB. La imagen no se modifica.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location filename="../../src/ui/window/padcontrol.cpp" line="+35"/>
         <source>Disc Image…</source>
         <translation>Imagen de disco…</translation>
     </message>
@@ -955,6 +956,7 @@ Ocupan %2 MiB. La imagen no se modifica.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/ui/window/padcontrol.cpp" line="+1"/>
         <source>Folder…</source>
         <translation>Carpeta…</translation>
     </message>
@@ -1150,7 +1152,7 @@ Ocupan %2 MiB. La imagen no se modifica.</translation>
         <translation>No se pudo crear %1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="-228"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-230"/>
         <source>Saved to %1; the file that could not be read was kept as %2</source>
         <translation>Guardado en %1; el archivo que no se pudo leer se ha conservado como %2</translation>
     </message>
@@ -1164,7 +1166,7 @@ Ocupan %2 MiB. La imagen no se modifica.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../../src/ui/widgets/bindingmenu.cpp" line="+39"/>
+        <location filename="../../src/ui/widgets/bindingmenu.cpp" line="+42"/>
         <source>Clear</source>
         <translation>Quitar asignación</translation>
     </message>
@@ -1174,7 +1176,7 @@ Ocupan %2 MiB. La imagen no se modifica.</translation>
         <translation>Restablecer el valor por defecto</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+57"/>
         <source>(unbound)</source>
         <comment>a controller button bound to nothing</comment>
         <translation>(sin asignar)</translation>
@@ -1239,7 +1241,12 @@ botón que pulses en él, y cada fila se ilumina mientras mantienes
 pulsado el botón que nombra.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+22"/>
+        <source>A controller also drives this whole window: the d-pad or left stick moves up and down and changes a setting left and right; A chooses, B goes back; L1 and R1 change tabs; Y shows a setting&apos;s help; X clears or resets a binding; Start saves. A is the bottom face button on every pad.</source>
+        <translation>Un mando también maneja toda esta ventana: la cruceta o el stick izquierdo suben y bajan y cambian un ajuste a izquierda y derecha; A elige, B vuelve atrás; L1 y R1 cambian de pestaña; Y muestra la ayuda de un ajuste; X borra o restablece una asignación; Start guarda. A es el botón frontal inferior en todos los mandos.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>Detect by pressing: %1</source>
         <translation>Detectar pulsando: %1</translation>
     </message>
@@ -1294,9 +1301,97 @@ pulsado el botón que nombra.</translation>
         <translation>Haz clic y luego pulsa un botón o aprieta un gatillo de tu mando. Esc cancela.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+58"/>
         <source>The game has no name for that button. Try another.</source>
         <translation>El juego no tiene nombre para ese botón. Prueba con otro.</translation>
+    </message>
+</context>
+<context>
+    <name>PadNavigator</name>
+    <message>
+        <location filename="../../src/ui/widgets/padnavigator.cpp" line="+768"/>
+        <location line="+12"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Press the button to bind</source>
+        <translation>Pulsa el botón que quieras asignar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+4"/>
+        <location line="+10"/>
+        <location line="+2"/>
+        <source>Choose</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+18"/>
+        <source>Press</source>
+        <translation>Pulsar</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>Up a folder</source>
+        <translation>Carpeta superior</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next field</source>
+        <translation>Campo siguiente</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Bind</source>
+        <translation>Asignar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Switch</source>
+        <translation>Activar o desactivar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close help</source>
+        <translation>Cerrar la ayuda</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Change</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear or reset</source>
+        <translation>Borrar o restablecer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tabs</source>
+        <translation>Pestañas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save</source>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>

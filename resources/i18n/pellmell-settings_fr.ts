@@ -321,7 +321,7 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
 <context>
     <name>InfoButton</name>
     <message>
-        <location filename="../../src/ui/widgets/infobutton.cpp" line="+290"/>
+        <location filename="../../src/ui/widgets/infobutton.cpp" line="+291"/>
         <source>What this setting does</source>
         <translation>Ce que fait ce réglage</translation>
     </message>
@@ -392,7 +392,7 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
     <name>MainWindow</name>
     <message>
         <location filename="../../src/app/infomodes.cpp" line="+44"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="+170"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="+178"/>
         <source>Display</source>
         <translation>Affichage</translation>
     </message>
@@ -431,12 +431,12 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
     </message>
     <message>
         <location filename="../../src/ui/window/mainwindow.cpp" line="+2"/>
-        <location line="+527"/>
+        <location line="+534"/>
         <source>Reset to Defaults</source>
         <translation>Valeurs par défaut</translation>
     </message>
     <message>
-        <location line="-526"/>
+        <location line="-533"/>
         <source>Revert</source>
         <translation>Rétablir</translation>
     </message>
@@ -472,18 +472,18 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
     </message>
     <message>
         <location line="-89"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="-27"/>
-        <location line="+147"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-31"/>
+        <location line="+158"/>
         <location line="+86"/>
         <location line="+115"/>
         <location line="+97"/>
-        <location line="+137"/>
+        <location line="+139"/>
         <source>Pellmell Derby Settings</source>
         <translation>Réglages de Pellmell Derby</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="+235"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="-450"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="+241"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-452"/>
         <source>%1 (from the file)</source>
         <translation>%1 (lu dans le fichier)</translation>
     </message>
@@ -588,7 +588,7 @@ Les réglages de la section Avancé ne sont pas concernés&#xa0;: cette fenêtre
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Save changes to %1 before closing?</source>
         <translation>Enregistrer les modifications de %1 avant de fermer&#xa0;?</translation>
     </message>
@@ -724,7 +724,7 @@ Les réglages de la section Avancé ne sont pas concernés&#xa0;: cette fenêtre
         <translation>Plusieurs commandes utilisent %1. Le jeu ne retient que la première qu&apos;il lit&#xa0;; les autres ne fonctionneront pas.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="-95"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="-104"/>
         <source>Buttons</source>
         <translation>Boutons</translation>
     </message>
@@ -734,7 +734,7 @@ Les réglages de la section Avancé ne sont pas concernés&#xa0;: cette fenêtre
         <translation>Choisissez quel bouton de votre manette correspond à chaque bouton GameCube.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+55"/>
         <location filename="../../src/ui/window/keyboardpage.cpp" line="+66"/>
         <source>%1, %2</source>
         <comment>controller group, then the button in it</comment>
@@ -746,7 +746,7 @@ Les réglages de la section Avancé ne sont pas concernés&#xa0;: cette fenêtre
         <translation>Sticks et gâchettes</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+130"/>
         <source>Reset Controller</source>
         <translation>Réinitialiser la manette</translation>
     </message>
@@ -945,6 +945,7 @@ Ils occupent %2 Mio. L&apos;image disque elle-même n&apos;est pas modifiée.</t
     </message>
     <message>
         <location line="+6"/>
+        <location filename="../../src/ui/window/padcontrol.cpp" line="+35"/>
         <source>Disc Image…</source>
         <translation>Image disque…</translation>
     </message>
@@ -955,6 +956,7 @@ Ils occupent %2 Mio. L&apos;image disque elle-même n&apos;est pas modifiée.</t
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/ui/window/padcontrol.cpp" line="+1"/>
         <source>Folder…</source>
         <translation>Dossier…</translation>
     </message>
@@ -1150,7 +1152,7 @@ Ils occupent %2 Mio. L&apos;image disque elle-même n&apos;est pas modifiée.</t
         <translation>Impossible de créer %1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="-228"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-230"/>
         <source>Saved to %1; the file that could not be read was kept as %2</source>
         <translation>Enregistré dans %1&#xa0;; le fichier illisible a été conservé sous le nom %2</translation>
     </message>
@@ -1164,7 +1166,7 @@ Ils occupent %2 Mio. L&apos;image disque elle-même n&apos;est pas modifiée.</t
         </translation>
     </message>
     <message>
-        <location filename="../../src/ui/widgets/bindingmenu.cpp" line="+39"/>
+        <location filename="../../src/ui/widgets/bindingmenu.cpp" line="+42"/>
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
@@ -1174,7 +1176,7 @@ Ils occupent %2 Mio. L&apos;image disque elle-même n&apos;est pas modifiée.</t
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+57"/>
         <source>(unbound)</source>
         <comment>a controller button bound to nothing</comment>
         <translation>(non assigné)</translation>
@@ -1240,7 +1242,12 @@ prochain bouton sur lequel vous appuyez, et chaque ligne s&apos;allume tant
 que le bouton qu&apos;elle nomme est enfoncé.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+22"/>
+        <source>A controller also drives this whole window: the d-pad or left stick moves up and down and changes a setting left and right; A chooses, B goes back; L1 and R1 change tabs; Y shows a setting&apos;s help; X clears or resets a binding; Start saves. A is the bottom face button on every pad.</source>
+        <translation>Une manette pilote aussi toute cette fenêtre&#xa0;: la croix ou le stick gauche montent et descendent, et changent un réglage vers la gauche ou la droite&#xa0;; A choisit, B revient en arrière&#xa0;; L1 et R1 changent d’onglet&#xa0;; Y affiche l’aide d’un réglage&#xa0;; X efface ou réinitialise une assignation&#xa0;; Start enregistre. A est le bouton de façade du bas sur toutes les manettes.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>Detect by pressing: %1</source>
         <translation>Détecter en appuyant&#xa0;: %1</translation>
     </message>
@@ -1295,9 +1302,97 @@ que le bouton qu&apos;elle nomme est enfoncé.</translation>
         <translation>Cliquez, puis appuyez sur un bouton ou une gâchette de votre manette. Échap annule.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+58"/>
         <source>The game has no name for that button. Try another.</source>
         <translation>Le jeu n&apos;a pas de nom pour ce bouton. Essayez-en un autre.</translation>
+    </message>
+</context>
+<context>
+    <name>PadNavigator</name>
+    <message>
+        <location filename="../../src/ui/widgets/padnavigator.cpp" line="+768"/>
+        <location line="+12"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Press the button to bind</source>
+        <translation>Appuyez sur le bouton à assigner</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+4"/>
+        <location line="+10"/>
+        <location line="+2"/>
+        <source>Choose</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+18"/>
+        <source>Press</source>
+        <translation>Appuyer</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>Up a folder</source>
+        <translation>Dossier parent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next field</source>
+        <translation>Champ suivant</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Bind</source>
+        <translation>Assigner</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Switch</source>
+        <translation>Basculer</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close help</source>
+        <translation>Fermer l’aide</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Change</source>
+        <translation>Changer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear or reset</source>
+        <translation>Effacer ou réinitialiser</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tabs</source>
+        <translation>Onglets</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>

@@ -33,7 +33,8 @@ constexpr Sint16 kHalfWay = SDL_JOYSTICK_AXIS_MAX / 2;
     X(SDL_GameControllerGetStringForAxis)                                                                              \
     X(SDL_GameControllerGetStringForButton)                                                                            \
     X(SDL_GameControllerHasRumble)                                                                                     \
-    X(SDL_GameControllerRumble)
+    X(SDL_GameControllerRumble)                                                                                        \
+    X(SDL_GameControllerGetType)
 
 struct Sdl
 {
@@ -73,12 +74,18 @@ const Sdl *sdl()
     return functions.loaded ? &functions : nullptr;
 }
 
+// Sticks -1 to 1, triggers 0 to 1.
+double scaled(int axis, Sint16 v)
+{
+    return std::clamp(v / double(SDL_JOYSTICK_AXIS_MAX), axis >= SDL_CONTROLLER_AXIS_TRIGGERLEFT ? 0.0 : -1.0, 1.0);
+}
+
 } // namespace
 
 PadInput::PadInput(QObject *parent)
     : QObject(parent)
 {
-    timer.setInterval(16);
+    adjustInterval();
     connect(&timer, &QTimer::timeout, this, &PadInput::pump);
 }
 
@@ -107,6 +114,9 @@ bool PadInput::start()
     api->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     api->SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     api->SDL_SetHint(SDL_HINT_JOYSTICK_THREAD, "0");
+    // Positions, as the port reads them: SDL would otherwise swap A and B
+    // (and X and Y) on Nintendo pads to follow what is printed on them.
+    api->SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
     if (api->SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         failed = true;
         return false;
@@ -115,9 +125,17 @@ bool PadInput::start()
     api->SDL_GameControllerEventState(SDL_ENABLE);
     for (int i = 0; i < api->SDL_NumJoysticks(); ++i)
         open(i);
+    adjustInterval();
     if (!pads.isEmpty())
         emit padsChanged();
     return true;
+}
+
+void PadInput::adjustInterval()
+{
+    // A pad plugged in is found within a fifth of a second; one in use is
+    // read at the screen's pace.
+    timer.setInterval(pads.isEmpty() ? 200 : 16);
 }
 
 void PadInput::setPumping(bool on)
@@ -146,6 +164,7 @@ void PadInput::open(int deviceIndex)
     p.triggerDown[0] = api->SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERLEFT) > kHalfWay;
     p.triggerDown[1] = api->SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kHalfWay;
     pads.append(p);
+    adjustInterval();
 }
 
 void PadInput::close(int instanceId)
@@ -156,6 +175,7 @@ void PadInput::close(int instanceId)
             api->SDL_GameControllerRumble(pads.at(i).controller, 0, 0, 0);
             api->SDL_GameControllerClose(pads.at(i).controller);
             pads.removeAt(i);
+            adjustInterval();
             break;
         }
     }
@@ -168,63 +188,82 @@ void PadInput::pump()
     if (!running)
         return;
     const Sdl *api = sdl();
-    bool changedPads = false;
-    bool changedState = false;
-    QStringList presses;
+    QList<Event> events;
     SDL_Event e;
     while (api->SDL_PollEvent(&e)) {
         switch (e.type) {
         case SDL_CONTROLLERDEVICEADDED: {
             const int before = int(pads.size());
             open(e.cdevice.which);
-            changedPads |= pads.size() != before;
+            if (pads.size() != before)
+                events.append({Event::Added, pads.last().id, 0, 0, QString()});
             break;
         }
         case SDL_CONTROLLERDEVICEREMOVED:
             close(e.cdevice.which);
-            changedPads = true;
+            events.append({Event::Removed, e.cdevice.which, 0, 0, QString()});
             break;
         case SDL_CONTROLLERBUTTONDOWN:
-            lastPressed = e.cbutton.which;
-            presses << QString::fromLatin1(
-                api->SDL_GameControllerGetStringForButton(SDL_GameControllerButton(e.cbutton.button)));
-            changedState = true;
+        case SDL_CONTROLLERBUTTONUP: {
+            const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+            if (down)
+                lastPressed = e.cbutton.which;
+            const QString name = down ? QString::fromLatin1(api->SDL_GameControllerGetStringForButton(
+                                            SDL_GameControllerButton(e.cbutton.button)))
+                                      : QString();
+            events.append({Event::Button, e.cbutton.which, e.cbutton.button, down ? 1 : 0, name});
             break;
-        case SDL_CONTROLLERBUTTONUP:
-            changedState = true;
-            break;
+        }
         case SDL_CONTROLLERAXISMOTION: {
-            changedState = true;
+            QString name;
             const int trigger = e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT    ? 0
                               : e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT ? 1
                                                                                   : -1;
-            if (trigger < 0)
-                break;
             for (Pad &p : pads) {
-                if (p.id != e.caxis.which)
+                if (trigger < 0 || p.id != e.caxis.which)
                     continue;
                 // Only the crossing counts, so a trigger resting half-pulled
                 // does not bind itself over and over.
                 const bool down = e.caxis.value > kHalfWay;
                 if (down && !p.triggerDown[trigger]) {
                     lastPressed = p.id;
-                    presses << QString::fromLatin1(
+                    name = QString::fromLatin1(
                         api->SDL_GameControllerGetStringForAxis(SDL_GameControllerAxis(e.caxis.axis)));
                 }
                 p.triggerDown[trigger] = down;
             }
+            events.append({Event::Axis, e.caxis.which, e.caxis.axis, e.caxis.value, name});
             break;
         }
         default:
             break;
         }
     }
-    if (changedPads)
+    if (events.isEmpty())
+        return;
+
+    bool changedPads = false;
+    for (const Event &ev : std::as_const(events)) {
+        if (ev.kind == Event::Removed)
+            emit padRemoved(ev.pad);
+        changedPads |= ev.kind == Event::Added || ev.kind == Event::Removed;
+    }
+    if (changedPads) {
+        adjustInterval();
         emit padsChanged();
-    for (const QString &name : std::as_const(presses))
-        emit pressed(name);
-    if (changedState || changedPads)
-        emit moved();
+    }
+    for (const Event &ev : std::as_const(events)) {
+        if (!ev.pressName.isEmpty()) {
+            claimed = false;
+            emit pressed(ev.pressName);
+        }
+        if (ev.kind == Event::Button && !(ev.value && claimed))
+            emit button(ev.pad, ev.code, ev.value != 0);
+        else if (ev.kind == Event::Axis)
+            emit axisMoved(ev.pad, ev.code, scaled(ev.code, Sint16(ev.value)));
+        claimed = false;
+    }
+    emit moved();
 }
 
 QStringList PadInput::padNames() const
@@ -241,6 +280,56 @@ QStringList PadInput::padNames() const
     return names;
 }
 
+QList<int> PadInput::padIds() const
+{
+    QList<int> ids;
+    for (const Pad &p : pads)
+        ids << p.id;
+    return ids;
+}
+
+const PadInput::Pad *PadInput::find(int id) const
+{
+    for (const Pad &p : pads) {
+        if (p.id == id)
+            return &p;
+    }
+    return nullptr;
+}
+
+PadInput::Family PadInput::family(int pad) const
+{
+    const Pad *p = find(pad);
+    if (!p)
+        return Generic;
+    switch (sdl()->SDL_GameControllerGetType(p->controller)) {
+    case SDL_CONTROLLER_TYPE_XBOX360:
+    case SDL_CONTROLLER_TYPE_XBOXONE:
+        return Xbox;
+    case SDL_CONTROLLER_TYPE_PS3:
+    case SDL_CONTROLLER_TYPE_PS4:
+    case SDL_CONTROLLER_TYPE_PS5:
+        return PlayStation;
+    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO:
+#if SDL_VERSION_ATLEAST(2, 24, 0)
+    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_LEFT:
+    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_RIGHT:
+    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_PAIR:
+#endif
+        return Nintendo;
+    default:
+        return Generic;
+    }
+}
+
+double PadInput::axisOf(int pad, Axis a) const
+{
+    const Pad *p = find(pad);
+    if (!p || a < 0 || a >= AxisCount)
+        return 0;
+    return scaled(a, sdl()->SDL_GameControllerGetAxis(p->controller, SDL_GameControllerAxis(a)));
+}
+
 const PadInput::Pad *PadInput::followed() const
 {
     for (const Pad &p : pads) {
@@ -255,9 +344,7 @@ double PadInput::axis(Axis a) const
     const Pad *p = followed();
     if (!p || a < 0 || a >= AxisCount)
         return 0;
-    const Sdl *api = sdl();
-    const Sint16 v = api->SDL_GameControllerGetAxis(p->controller, SDL_GameControllerAxis(a));
-    return std::clamp(v / double(SDL_JOYSTICK_AXIS_MAX), a >= LeftTrigger ? 0.0 : -1.0, 1.0);
+    return axisOf(p->id, a);
 }
 
 QStringList PadInput::heldButtons() const

@@ -19,6 +19,15 @@ class PadInput : public QObject
 public:
     // SDL's own axis order.
     enum Axis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, AxisCount };
+    // SDL's own button order: positions, not what a pad prints. A is the
+    // bottom face button, B the right one, X the left one, Y the top one.
+    enum Button {
+        A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
+        DpadUp, DpadDown, DpadLeft, DpadRight
+    };
+    // Whose labels a pad carries; the Steam Deck and unknown pads use the
+    // Xbox letters, as SDL's own names do.
+    enum Family { Generic, Xbox, PlayStation, Nintendo };
 
     explicit PadInput(QObject *parent = nullptr);
     ~PadInput() override;
@@ -34,6 +43,15 @@ public:
 
     QStringList padNames() const;
     bool connected() const { return !pads.isEmpty(); }
+    // Instance ids of the connected pads, in the order they came.
+    QList<int> padIds() const;
+    Family family(int pad) const;
+    // That pad's axis now, as axis() reads it; 0 for a pad that is gone.
+    double axisOf(int pad, Axis a) const;
+
+    // Called from a slot of pressed(): the press is taken (a capture binds
+    // it), so no button() follows for it.
+    void claimPress() { claimed = true; }
 
     // The pad the live test follows: the last one a button was pressed on,
     // else the first. Sticks read -1 to 1 (down and right positive),
@@ -55,6 +73,12 @@ signals:
     void pressed(const QString &sdlName);
     // Anything the live test shows may have changed.
     void moved();
+    // Every button of every pad going down or up, in the order they came,
+    // each after its pressed(); a press claimed there is not reported.
+    void button(int pad, int button, bool down);
+    // A stick or trigger of a pad moved: -1 to 1, or 0 to 1 for triggers.
+    void axisMoved(int pad, int axis, double value);
+    void padRemoved(int pad);
 
 private:
     struct Pad
@@ -64,14 +88,28 @@ private:
         bool triggerDown[2];
     };
 
+    // One event taken from SDL's queue, reported once the queue is empty:
+    // a slot may open a dialog whose event loop pumps again.
+    struct Event
+    {
+        enum Kind { Button, Axis, Added, Removed } kind;
+        int pad;
+        int code;
+        int value;
+        QString pressName;
+    };
+
     void open(int deviceIndex);
     void close(int instanceId);
     const Pad *followed() const;
+    const Pad *find(int id) const;
+    void adjustInterval();
 
     QList<Pad> pads;
     int lastPressed = -1;
     bool running = false;
     bool failed = false;
+    bool claimed = false;
     QTimer timer;
 };
 

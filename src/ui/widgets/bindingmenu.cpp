@@ -10,6 +10,8 @@
 
 namespace {
 
+const char *const kHookName = "bindingMenuHook";
+
 // Rides on the control as a child, so the menu lives and dies with it.
 class Hook : public QObject
 {
@@ -22,6 +24,7 @@ public:
         , value(std::move(value))
         , change(std::move(change))
     {
+        setObjectName(QLatin1String(kHookName));
         control->installEventFilter(this);
         // Shift+F10 as on other desktops. A shortcut rather than a key
         // filter: a capturing key button claims the key for itself first.
@@ -84,6 +87,11 @@ void install(QWidget *control, const QString &defaultValue, std::function<QStrin
              std::function<void(const QString &)> change)
 {
     new Hook(control, defaultValue, std::move(value), std::move(change));
+}
+
+bool installed(const QWidget *control)
+{
+    return control && control->findChild<QObject *>(QLatin1String(kHookName), Qt::FindDirectChildrenOnly);
 }
 
 void selectUnbound(QComboBox *menu)

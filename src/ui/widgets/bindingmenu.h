@@ -17,6 +17,9 @@ namespace BindingMenu {
 void install(QWidget *control, const QString &defaultValue, std::function<QString()> value,
              std::function<void(const QString &)> change);
 
+// Whether install() gave the control its menu.
+bool installed(const QWidget *control);
+
 // Selects a pad menu's empty binding, adding it as "(unbound)" when the menu
 // has none.
 void selectUnbound(QComboBox *menu);

@@ -26,6 +26,7 @@ class HelpPanel : public QFrame
 public:
     static void showFor(QWidget *anchor, const QString &brief, const QString &full);
     static void hideAny();
+    static bool isOpen() { return s_open; }
 
     void place(QWidget *anchor);
     bool holds(const QWidget *w, const QPoint &globalPos) const;
@@ -358,4 +359,14 @@ void InfoButton::paintEvent(QPaintEvent *)
     p.drawEllipse(QPointF(x, top + 0.42 * r), dot, dot);
     const qreal stem = std::max<qreal>(1.2, 0.2 * r);
     p.drawRoundedRect(QRectF(x - stem / 2, top + 0.68 * r, stem, 0.74 * r), stem / 2, stem / 2);
+}
+
+bool InfoButton::panelOpen()
+{
+    return HelpPanel::isOpen();
+}
+
+void InfoButton::closePanel()
+{
+    HelpPanel::hideAny();
 }

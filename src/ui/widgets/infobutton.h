@@ -18,6 +18,9 @@ public:
     // The same panel for a control that has no button of its own, placed
     // beside the control.
     static void showBeside(QWidget *anchor, const QString &brief, const QString &full);
+    // The one help panel that can be open, in any window.
+    static bool panelOpen();
+    static void closePanel();
 
 protected:
     void enterEvent(QEnterEvent *event) override;

@@ -187,6 +187,8 @@ void PadCaptureButton::onPressed(const QString &sdlName)
 {
     if (!waiting)
         return;
+    // The press is the binding, not a move through the window.
+    pads->claimPress();
     // A button the port has no name for (a paddle, a touchpad) binds nothing.
     if (!Schema::padButtonNames().contains(sdlName)) {
         QToolTip::showText(mapToGlobal(QPoint(0, height() - 1)),

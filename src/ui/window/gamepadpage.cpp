@@ -27,10 +27,7 @@
 #include "ui/widgets/padwidgets.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QVBoxLayout>
-
-#include <functional>
 #endif
 
 using PageTools::pair;
@@ -92,13 +89,13 @@ Setting fromBinding(const Binding &b)
 }
 
 #if PM_SDL
-// Runs a function when the watched widget is shown or hidden.
-class VisibilityWatch : public QObject
+// Runs a function each time the watched widget is hidden.
+class HideWatch : public QObject
 {
 public:
-    VisibilityWatch(QWidget *watched, std::function<void(bool)> onChange)
+    HideWatch(QWidget *watched, std::function<void()> onHide)
         : QObject(watched)
-        , onChange(std::move(onChange))
+        , onHide(std::move(onHide))
     {
         watched->installEventFilter(this);
     }
@@ -106,13 +103,13 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
-            onChange(event->type() == QEvent::Show);
+        if (event->type() == QEvent::Hide)
+            onHide();
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    std::function<void(bool)> onChange;
+    std::function<void()> onHide;
 };
 
 // A live-test view with its caption under it.
@@ -158,11 +155,20 @@ QWidget *MainWindow::buildGamepadPage()
 #if PM_SDL
     // The pads SDL sees, named as SDL names them; the line is filled once
     // the page is first shown and SDL has started.
-    auto *pads = new PadInput(page);
+    PadInput *pads = this->pads;
     QLabel *padLine = SettingsPage::note(QString());
     padLine->setObjectName(QStringLiteral("padLine"));
     padLine->setTextFormat(Qt::PlainText);
     page->addNote(padLine);
+    {
+        // The console convention, so that a player on the couch can find it.
+        QLabel *drive = SettingsPage::note(
+            tr("A controller also drives this whole window: the d-pad or left stick moves up and down and changes "
+               "a setting left and right; A chooses, B goes back; L1 and R1 change tabs; Y shows a setting's "
+               "help; X clears or resets a binding; Start saves. A is the bottom face button on every pad."));
+        drive->setObjectName(QStringLiteral("padDriveNote"));
+        page->addNote(drive);
+    }
     QList<PadCaptureButton *> captureButtons;
     // Each pad menu with its row's label, lit while its button is held.
     QList<std::pair<QComboBox *, QWidget *>> heldRows;
@@ -398,18 +404,9 @@ QWidget *MainWindow::buildGamepadPage()
         for (const auto &row : heldRows)
             connect(row.first, &QComboBox::currentIndexChanged, live, showState);
 
-        // SDL starts on the first showing of the page, and its events are
-        // read only while the page is on screen.
-        new VisibilityWatch(page, [pads, showPads](bool shown) {
-            if (shown && !pads->started()) {
-                pads->start();
-                showPads();
-            }
-            // A test rumble left playing would go on until the page is back.
-            if (!shown)
-                pads->stopRumble();
-            pads->setPumping(shown);
-        });
+        // A test rumble left playing would go on until the page is back (SDL
+        // ends a timed rumble only while it reads that pad's events).
+        new HideWatch(page, [pads] { pads->stopRumble(); });
     }
 #endif
 

@@ -1,7 +1,11 @@
 #include "ui/window/mainwindow.h"
 
 #include "paths/apppaths.h"
+#include "paths/steamdeck.h"
 #include "schema/helptext.h"
+#if PM_SDL
+#include "input/padinput.h"
+#endif
 #include "schema/schema.h"
 #include "ui/widgets/infobutton.h"
 #include "ui/widgets/pagetools.h"
@@ -157,6 +161,10 @@ MainWindow::MainWindow(QWidget *parent)
     // Before any tab is built: the filter also sees controls that tabs add
     // later, when they are first shown.
     qApp->installEventFilter(this);
+#if PM_SDL
+    // Before the tabs: the Controller page reads the same pads.
+    pads = new PadInput(this);
+#endif
 
     auto *central = new QWidget;
     auto *layout = new QVBoxLayout(central);
@@ -233,6 +241,13 @@ MainWindow::MainWindow(QWidget *parent)
     adjustSize();
     resize(std::max(sizeHint().width(), 620), height());
     fitToCurrentTab();
+
+    // Steam's Game Mode: the whole screen, and dialogs the pad can drive
+    // rather than a desktop portal's.
+    if (PortUnderGamescope()) {
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
 }
 
 MainWindow::~MainWindow()
@@ -730,6 +745,8 @@ void MainWindow::rememberGeometry()
     const QByteArray bytes = QSettings().value(QLatin1String(kGeometryKey)).toByteArray();
     if (!bytes.isEmpty())
         restoreGeometry(bytes);
+    if (PortUnderGamescope())
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -798,6 +815,12 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress:
         if (pressFocusedButton(watched, static_cast<QKeyEvent *>(event), this))
             return true;
+        break;
+    case QEvent::Paint:
+        if (!padsStarting && watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == this) {
+            padsStarting = true;
+            QTimer::singleShot(0, this, &MainWindow::startPads);
+        }
         break;
     default:
         break;

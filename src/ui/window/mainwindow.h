@@ -14,6 +14,8 @@
 
 class InfoButton;
 class KeyCaptureButton;
+class PadInput;
+class PadNavigator;
 class QCheckBox;
 class QComboBox;
 class QFileSystemWatcher;
@@ -163,6 +165,14 @@ private:
     QLabel *keyConflicts = nullptr;
 
     // Controller page (gamepadpage.cpp).
+
+    // Game pads drive the whole window (padcontrol.cpp). The pad layer starts
+    // after the first paint, so that it never delays the window.
+    void startPads();
+    void stepPage(int step);
+    PadInput *pads = nullptr;
+    PadNavigator *navigator = nullptr;
+    bool padsStarting = false;
 
     // Texture packs section (texturesection.cpp).
     void openFolder(const QString &path);
