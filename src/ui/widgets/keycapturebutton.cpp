@@ -62,6 +62,12 @@ void KeyCaptureButton::setConflict(bool on)
     refresh();
 }
 
+void KeyCaptureButton::setSubject(const QString &subject)
+{
+    what = subject;
+    announce();
+}
+
 void KeyCaptureButton::beginCapture()
 {
     capturing = true;
@@ -82,6 +88,7 @@ void KeyCaptureButton::endCapture()
 
 void KeyCaptureButton::refresh()
 {
+    announce();
     if (capturing) {
         setText(tr("press a key…"));
         setStyleSheet(QStringLiteral("font-style: italic;"));
@@ -183,8 +190,31 @@ bool KeyCaptureButton::positionEvent(QKeyEvent *k)
     return true;
 }
 
+// Setting the name tells a reader at once: Qt sends the name change on.
+void KeyCaptureButton::announce(const QString &extra)
+{
+    if (what.isEmpty())
+        return;
+    QString state;
+    if (capturing) {
+        state = tr("press a key…");
+    } else if (bound.isEmpty()) {
+        state = tr("(unbound)");
+    } else {
+        state = KeyLayout::instance()->label(bound);
+        // The layout's label first; the file's name too where it differs.
+        if (state != bound)
+            state += QStringLiteral(", ") + tr("In pellmell.ini: %1").arg(bound);
+    }
+    QString name = what + QStringLiteral(": ") + state;
+    if (!extra.isEmpty())
+        name += QLatin1Char(' ') + extra;
+    setAccessibleName(name);
+}
+
 void KeyCaptureButton::refuse()
 {
+    announce(tr("No SDL scancode for that key. Try another."));
     QToolTip::showText(mapToGlobal(QPoint(0, height() - 1)), tr("No SDL scancode for that key. Try another."), this);
 }
 

@@ -27,6 +27,8 @@ public:
 
     static QLabel *note(const QString &text);
     static int trailingGap(const QWidget *field);
+    // Said once on each page, to keyboard and screen reader users.
+    static QString helpHint();
 
     void beginSection(const QString &title);
     void addSetting(const QString &label, QWidget *field, QWidget *help);
