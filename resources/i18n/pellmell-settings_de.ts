@@ -316,7 +316,7 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
 <context>
     <name>InfoButton</name>
     <message>
-        <location filename="../../src/ui/widgets/infobutton.cpp" line="+225"/>
+        <location filename="../../src/ui/widgets/infobutton.cpp" line="+226"/>
         <source>What this setting does</source>
         <translation>Was diese Einstellung bewirkt</translation>
     </message>
@@ -324,22 +324,26 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
 <context>
     <name>KeyCaptureButton</name>
     <message>
-        <location filename="../../src/ui/widgets/keycapturebutton.cpp" line="+86"/>
+        <location filename="../../src/ui/widgets/keycapturebutton.cpp" line="+93"/>
+        <location line="+107"/>
         <source>press a key…</source>
         <translation>Taste drücken…</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-101"/>
+        <location line="+103"/>
         <source>(unbound)</source>
         <translation>(nicht belegt)</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+15"/>
+        <location line="+1"/>
         <source>No SDL scancode for that key. Try another.</source>
         <translation>Für diese Taste gibt es keinen SDL-Scancode. Nimm eine andere.</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-105"/>
+        <location line="+94"/>
         <source>In pellmell.ini: %1</source>
         <translation>In pellmell.ini: %1</translation>
     </message>
@@ -348,7 +352,7 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
     <name>MainWindow</name>
     <message>
         <location filename="../../src/app/infomodes.cpp" line="+44"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="+154"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="+158"/>
         <source>Display</source>
         <translation>Anzeige</translation>
     </message>
@@ -428,15 +432,15 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
     </message>
     <message>
         <location line="-82"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="-27"/>
-        <location line="+124"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-30"/>
+        <location line="+127"/>
         <location line="+75"/>
         <location line="+75"/>
         <source>Pellmell Derby Settings</source>
         <translation>Pellmell Derby – Einstellungen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="+220"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="+222"/>
         <location filename="../../src/ui/window/mainwindow.cpp" line="-165"/>
         <source>%1 (from the file)</source>
         <translation>%1 (aus der Datei)</translation>
@@ -511,7 +515,7 @@ Einträge unter „Erweitert“ bleiben unverändert, denn für sie ist dieses F
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Add</source>
         <translation>Hinzufügen</translation>
     </message>
@@ -617,7 +621,7 @@ Einträge unter „Erweitert“ bleiben unverändert, denn für sie ist dieses F
         <translation>Mehrfach belegt: %1. Das Spiel verwendet nur die erste Belegung, die es liest; die anderen funktionieren nicht.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="-83"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="-84"/>
         <source>Buttons</source>
         <translation>Tasten</translation>
     </message>
@@ -652,7 +656,7 @@ Belegung zu sehen, die tatsächlich gilt. Das beantwortet auch die Frage
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+89"/>
         <source>Sticks and triggers</source>
         <translation>Sticks und Trigger</translation>
     </message>
@@ -1016,14 +1020,14 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+135"/>
+        <location line="+137"/>
         <location line="+7"/>
         <source>Texture packs</source>
         <translation>Texturpakete</translation>
     </message>
     <message>
-        <location line="-138"/>
-        <location line="+22"/>
+        <location line="-140"/>
+        <location line="+24"/>
         <source>Open Folder</source>
         <translation>Ordner öffnen</translation>
     </message>
@@ -1091,7 +1095,7 @@ Sie belegen %2 MB. Das Disc-Image selbst bleibt unverändert.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/advancedtable.cpp" line="-33"/>
+        <location filename="../../src/ui/window/advancedtable.cpp" line="-35"/>
         <source>Keys of pellmell.ini that no control in this window shows: settings of newer versions of the game, and keys added by hand. Each row is one key, and its value is written as you type it.</source>
         <translation>Einträge der pellmell.ini, die kein Element dieses Fensters zeigt: Einstellungen neuerer Versionen des Spiels und von Hand hinzugefügte Schlüssel. Jede Zeile ist ein Schlüssel, und sein Wert wird so geschrieben, wie du ihn eintippst.</translation>
     </message>
@@ -1115,12 +1119,12 @@ eine Zeile mit einem solchen Schlüssel wird beim Speichern übergangen: Der Wer
 des Elements gilt.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="-202"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="-206"/>
         <source>Detect by pressing: %1</source>
         <translation>Durch Drücken erkennen: %1</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+106"/>
         <source>L</source>
         <comment>left trigger</comment>
         <translation>L</translation>
@@ -1155,6 +1159,11 @@ des Elements gilt.</translation>
         <location line="+3"/>
         <source>Connected: %1</source>
         <translation>Verbunden: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/widgets/settingspage.cpp" line="+64"/>
+        <source>F1 explains the focused setting.</source>
+        <translation>F1 erklärt die Einstellung, die den Fokus hat.</translation>
     </message>
 </context>
 <context>

@@ -316,7 +316,7 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
 <context>
     <name>InfoButton</name>
     <message>
-        <location filename="../../src/ui/widgets/infobutton.cpp" line="+225"/>
+        <location filename="../../src/ui/widgets/infobutton.cpp" line="+226"/>
         <source>What this setting does</source>
         <translation>Qué hace este ajuste</translation>
     </message>
@@ -324,22 +324,26 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
 <context>
     <name>KeyCaptureButton</name>
     <message>
-        <location filename="../../src/ui/widgets/keycapturebutton.cpp" line="+86"/>
+        <location filename="../../src/ui/widgets/keycapturebutton.cpp" line="+93"/>
+        <location line="+107"/>
         <source>press a key…</source>
         <translation>pulsa una tecla…</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-101"/>
+        <location line="+103"/>
         <source>(unbound)</source>
         <translation>(sin asignar)</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+15"/>
+        <location line="+1"/>
         <source>No SDL scancode for that key. Try another.</source>
         <translation>Esa tecla no tiene scancode de SDL. Prueba con otra.</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-105"/>
+        <location line="+94"/>
         <source>In pellmell.ini: %1</source>
         <translation>En pellmell.ini: %1</translation>
     </message>
@@ -348,7 +352,7 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
     <name>MainWindow</name>
     <message>
         <location filename="../../src/app/infomodes.cpp" line="+44"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="+154"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="+158"/>
         <source>Display</source>
         <translation>Pantalla</translation>
     </message>
@@ -428,15 +432,15 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
     </message>
     <message>
         <location line="-82"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="-27"/>
-        <location line="+124"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-30"/>
+        <location line="+127"/>
         <location line="+75"/>
         <location line="+75"/>
         <source>Pellmell Derby Settings</source>
         <translation>Ajustes de Pellmell Derby</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="+220"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="+222"/>
         <location filename="../../src/ui/window/mainwindow.cpp" line="-165"/>
         <source>%1 (from the file)</source>
         <translation>%1 (del archivo)</translation>
@@ -511,7 +515,7 @@ Lo que hay en Avanzado no cambia: esta ventana no se encarga de restablecerlo. N
         <translation>Estado</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Add</source>
         <translation>Añadir</translation>
     </message>
@@ -617,7 +621,7 @@ Lo que hay en Avanzado no cambia: esta ventana no se encarga de restablecerlo. N
         <translation>Más de un control usa %1. El juego solo tiene en cuenta el primero que lee, así que los demás no funcionarán.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="-83"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="-84"/>
         <source>Buttons</source>
         <translation>Botones</translation>
     </message>
@@ -652,7 +656,7 @@ están en vigor, que es también la respuesta a «¿cuáles son mis controles?»
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+89"/>
         <source>Sticks and triggers</source>
         <translation>Sticks y gatillos</translation>
     </message>
@@ -1016,14 +1020,14 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+135"/>
+        <location line="+137"/>
         <location line="+7"/>
         <source>Texture packs</source>
         <translation>Paquetes de texturas</translation>
     </message>
     <message>
-        <location line="-138"/>
-        <location line="+22"/>
+        <location line="-140"/>
+        <location line="+24"/>
         <source>Open Folder</source>
         <translation>Abrir carpeta</translation>
     </message>
@@ -1091,7 +1095,7 @@ Ocupan %2 MB. La imagen no se modifica.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/advancedtable.cpp" line="-33"/>
+        <location filename="../../src/ui/window/advancedtable.cpp" line="-35"/>
         <source>Keys of pellmell.ini that no control in this window shows: settings of newer versions of the game, and keys added by hand. Each row is one key, and its value is written as you type it.</source>
         <translation>Claves de pellmell.ini que ningún control de esta ventana muestra: ajustes de versiones más recientes del juego y claves añadidas a mano. Cada fila es una clave, y su valor se escribe tal como lo tecleas.</translation>
     </message>
@@ -1113,12 +1117,12 @@ Las claves que pertenecen a un control de esta ventana nunca aparecen aquí, y
 una fila que nombre una se ignora al guardar: manda el valor del control.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="-202"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="-206"/>
         <source>Detect by pressing: %1</source>
         <translation>Detectar pulsando: %1</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+106"/>
         <source>L</source>
         <comment>left trigger</comment>
         <translation>L</translation>
@@ -1153,6 +1157,11 @@ una fila que nombre una se ignora al guardar: manda el valor del control.</trans
         <location line="+3"/>
         <source>Connected: %1</source>
         <translation>Conectado: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/widgets/settingspage.cpp" line="+64"/>
+        <source>F1 explains the focused setting.</source>
+        <translation>F1 explica el ajuste que tiene el foco.</translation>
     </message>
 </context>
 <context>

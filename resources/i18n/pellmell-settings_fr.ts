@@ -316,7 +316,7 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
 <context>
     <name>InfoButton</name>
     <message>
-        <location filename="../../src/ui/widgets/infobutton.cpp" line="+225"/>
+        <location filename="../../src/ui/widgets/infobutton.cpp" line="+226"/>
         <source>What this setting does</source>
         <translation>Ce que fait ce réglage</translation>
     </message>
@@ -324,22 +324,26 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
 <context>
     <name>KeyCaptureButton</name>
     <message>
-        <location filename="../../src/ui/widgets/keycapturebutton.cpp" line="+86"/>
+        <location filename="../../src/ui/widgets/keycapturebutton.cpp" line="+93"/>
+        <location line="+107"/>
         <source>press a key…</source>
         <translation>pressez une touche…</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-101"/>
+        <location line="+103"/>
         <source>(unbound)</source>
         <translation>(non assignée)</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+15"/>
+        <location line="+1"/>
         <source>No SDL scancode for that key. Try another.</source>
         <translation>Aucun scancode SDL pour cette touche. Essayez-en une autre.</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-105"/>
+        <location line="+94"/>
         <source>In pellmell.ini: %1</source>
         <translation>Dans pellmell.ini&#xa0;: %1</translation>
     </message>
@@ -348,7 +352,7 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
     <name>MainWindow</name>
     <message>
         <location filename="../../src/app/infomodes.cpp" line="+44"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="+154"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="+158"/>
         <source>Display</source>
         <translation>Affichage</translation>
     </message>
@@ -428,15 +432,15 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
     </message>
     <message>
         <location line="-82"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="-27"/>
-        <location line="+124"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-30"/>
+        <location line="+127"/>
         <location line="+75"/>
         <location line="+75"/>
         <source>Pellmell Derby Settings</source>
         <translation>Réglages de Pellmell Derby</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="+220"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="+222"/>
         <location filename="../../src/ui/window/mainwindow.cpp" line="-165"/>
         <source>%1 (from the file)</source>
         <translation>%1 (lu dans le fichier)</translation>
@@ -511,7 +515,7 @@ Les réglages de la section Avancé ne sont pas concernés&#xa0;: cette fenêtre
         <translation>État</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Add</source>
         <translation>Ajouter</translation>
     </message>
@@ -617,7 +621,7 @@ Les réglages de la section Avancé ne sont pas concernés&#xa0;: cette fenêtre
         <translation>Plusieurs commandes utilisent %1. Le jeu ne retient que la première qu&apos;il lit&#xa0;; les autres ne fonctionneront pas.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="-83"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="-84"/>
         <source>Buttons</source>
         <translation>Boutons</translation>
     </message>
@@ -651,7 +655,7 @@ réellement en vigueur, ce qui répond aussi à «&#xa0;quelles sont mes command
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+89"/>
         <source>Sticks and triggers</source>
         <translation>Sticks et gâchettes</translation>
     </message>
@@ -1015,14 +1019,14 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
     </message>
     <message>
         <location line="+7"/>
-        <location line="+135"/>
+        <location line="+137"/>
         <location line="+7"/>
         <source>Texture packs</source>
         <translation>Packs de textures</translation>
     </message>
     <message>
-        <location line="-138"/>
-        <location line="+22"/>
+        <location line="-140"/>
+        <location line="+24"/>
         <source>Open Folder</source>
         <translation>Ouvrir le dossier</translation>
     </message>
@@ -1090,7 +1094,7 @@ Ils occupent %2 Mo. L&apos;image disque elle-même n&apos;est pas modifiée.</tr
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/advancedtable.cpp" line="-33"/>
+        <location filename="../../src/ui/window/advancedtable.cpp" line="-35"/>
         <source>Keys of pellmell.ini that no control in this window shows: settings of newer versions of the game, and keys added by hand. Each row is one key, and its value is written as you type it.</source>
         <translation>Les clés de pellmell.ini qu&apos;aucun contrôle de cette fenêtre n&apos;affiche&#xa0;: réglages de versions plus récentes du jeu et clés ajoutées à la main. Chaque ligne est une clé, et sa valeur est écrite telle que vous la tapez.</translation>
     </message>
@@ -1113,12 +1117,12 @@ ici, et une ligne qui en nomme une est ignorée à l&apos;enregistrement&#xa0;: 
 du contrôle l&apos;emporte.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="-202"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="-206"/>
         <source>Detect by pressing: %1</source>
         <translation>Détecter en appuyant : %1</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+106"/>
         <source>L</source>
         <comment>left trigger</comment>
         <translation>L</translation>
@@ -1153,6 +1157,11 @@ du contrôle l&apos;emporte.</translation>
         <location line="+3"/>
         <source>Connected: %1</source>
         <translation>Connecté : %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/widgets/settingspage.cpp" line="+64"/>
+        <source>F1 explains the focused setting.</source>
+        <translation>F1 explique le réglage qui a le focus.</translation>
     </message>
 </context>
 <context>
