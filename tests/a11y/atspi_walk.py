@@ -144,8 +144,10 @@ class Node:
         self.focusable = focusable(o)
 
     def heard(self):
-        # As Orca does: a label the name already says is not said twice.
-        parts = [l for l in self.labels if l not in self.name]
+        # A label the name already says as one of its parts ("Face buttons,
+        # A: X") is not said twice.
+        said = re.split(r', |: ', self.name)
+        parts = [l for l in self.labels if l not in said]
         if self.name:
             parts.append(self.name)
         return ', '.join(parts)
@@ -428,6 +430,39 @@ def check_key_capture(session, page_nodes, problems):
         problems.append('Keyboard: the name changes were not announced: %r' % names)
 
 
+def check_verify_result(session, page, problems):
+    """Verify, from the keyboard: the result box is a dialog whose text, the
+    hashes included, a reader reads and can come back to."""
+    field = next(n.obj for n in walk(page) if n.role == 'text')
+    field.set_text_contents(os.path.join(session.tmp, 'game', 'Pellmell-Derby-demo.iso'))
+    verify = wait_for('the Verify button', lambda: next(
+        (n.obj for n in walk(page) if n.role == 'push button' and n.name == 'Verify…'), None))
+    verify.grab_focus()
+    wait_for('the focus on Verify', lambda: states(verify).contains(Atspi.StateType.FOCUSED) or None)
+    session.key('space')
+
+    def result():
+        for window in children(session.frame.get_parent()):
+            if same(window, session.frame):
+                continue
+            nodes = walk(window)
+            if any('CRC32:' in n.name for n in nodes):
+                return window, nodes
+        return None
+    window, nodes = wait_for('the Verify result', result, 60)
+    if window.get_role_name() not in ('alert', 'dialog'):
+        problems.append('Game: the Verify result is a %s, not a dialog' % window.get_role_name())
+    text = next(n for n in nodes if 'CRC32:' in n.name)
+    # Qt's labels have no text interface: the name is what is read, and
+    # the focus can go back to it.
+    if not text.focusable:
+        problems.append('Game: the Tab key cannot reach the text of the Verify result')
+    if not re.search(r'MD5:\s+[0-9a-f]{32}', text.name) or MARKUP.search(text.name):
+        problems.append('Game: the Verify result reads %r' % text.name)
+    session.key('Return')
+    wait_for('the Verify result to close', lambda: not showing(window) or None)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('--exe', required=True)
@@ -464,6 +499,8 @@ def main():
                 check_rows(english, nodes, problems)
                 if english == 'Keyboard':
                     check_key_capture(session, nodes, problems)
+                if english == 'Game':
+                    check_verify_result(session, page, problems)
     except Failure as e:
         problems.append(str(e))
     finally:
