@@ -29,18 +29,25 @@ public:
     {
     }
 
-    int childCount() const override { return box()->view() ? 1 : 0; }
+    // The list of choices, and the text field of a menu that takes typing.
+    int childCount() const override { return box()->isEditable() ? 2 : 1; }
 
     QAccessibleInterface *child(int index) const override
     {
-        if (index != 0 || !box()->view())
-            return nullptr;
-        return QAccessible::queryAccessibleInterface(box()->view());
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(box()->view());
+        if (index == 1 && box()->isEditable())
+            return QAccessible::queryAccessibleInterface(box()->lineEdit());
+        return nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        return child && box()->view() && child->object() == box()->view() ? 0 : -1;
+        if (!child)
+            return -1;
+        if (child->object() == box()->view())
+            return 0;
+        return box()->isEditable() && child->object() == box()->lineEdit() ? 1 : -1;
     }
 
     QAccessibleInterface *childAt(int x, int y) const override
