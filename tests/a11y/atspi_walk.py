@@ -244,9 +244,12 @@ class Session:
             sys.exit(SKIP)
 
         # A display of our own: -displayfd names a free one, so parallel
-        # servers never race for a number.
+        # servers never race for a number. Without -noreset the server starts
+        # over when the accessibility bus launcher, its first client, leaves,
+        # and a window connecting meanwhile fails.
         read, write = os.pipe()
-        xvfb = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
+        xvfb = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-screen', '0', '1280x1024x24', '-nolisten', 'tcp',
+                                 '-noreset'],
                                 pass_fds=(write,), stderr=subprocess.DEVNULL)
         self.procs.append(xvfb)
         os.close(write)
