@@ -328,6 +328,9 @@ void TestSettingsPage::menuNamedAfterItsLabel()
     for (const auto &relation : iface->relations(QAccessible::Label))
         labels << relation.first;
     QVERIFY(labels.contains(QAccessible::queryAccessibleInterface(label)));
+    // Read as text too: Orca takes a labelled menu's value from there.
+    QVERIFY(iface->textInterface());
+    QCOMPARE(iface->textInterface()->text(0, iface->textInterface()->characterCount()), QStringLiteral("16x"));
     QCOMPARE(iface->childCount(), 1);
     QCOMPARE(iface->child(0)->object(), static_cast<QObject *>(menu->view()));
 #ifdef Q_OS_UNIX

@@ -126,7 +126,11 @@ def value_of(o, role):
     if role in ('check box', 'toggle button'):
         return 'checked' if states(o).contains(Atspi.StateType.CHECKED) else 'not checked'
     if role == 'combo box':
-        return o.get_name()
+        # Orca reads a labelled menu's value from its text, not its name.
+        if 'Text' in o.get_interfaces():
+            return o.get_text(0, o.get_character_count())
+        return ''
+
     return ''
 
 
@@ -154,7 +158,7 @@ class Node:
 
     def line(self):
         text = '%s%s: %s' % ('  ' * self.depth, self.role, self.heard() or '(no name)')
-        if self.value and self.value != self.name:
+        if self.value and self.value not in self.heard():
             text += ' = %s' % self.value
         if self.description and self.description not in self.heard():
             text += ' [%s]' % self.description.replace('\n', ' / ')
@@ -403,8 +407,9 @@ def check_rows(page, nodes, problems):
             problems.append('%s: no %s heard as %r%s' % (page, role, label, ' with %r' % more if more else ''))
             continue
         n = hits[0]
-        if role == 'combo box' and (label not in n.labels or not n.name):
-            problems.append('%s: menu %r labelled %r with value %r' % (page, label, n.labels, n.name))
+        if role == 'combo box' and (label not in n.labels or not n.value or n.value != n.name):
+            problems.append('%s: menu %r labelled %r, named %r, with the value %r' % (page, label, n.labels, n.name,
+                                                                                    n.value))
         if role in ('spin button', 'slider', 'text', 'table') and not n.name.startswith(label):
             problems.append('%s: %s named %r, not after its row %r' % (page, role, n.name, label))
         if role == 'slider' and not n.description:

@@ -21,12 +21,43 @@ namespace {
 // button, away from its label. On Linux the menu's name is its current text,
 // as the desktop's own menus have it, so a name given to it is passed on as
 // its description, where a reader still speaks it.
-class MenuAccessible : public QAccessibleWidget
+class MenuAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
     explicit MenuAccessible(QComboBox *box)
         : QAccessibleWidget(box, QAccessible::ComboBox)
     {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The current choice as read-only text: with a label to name it, Orca
+    // takes a menu's value from its text, as Qt's list of choices offers it
+    // no selection to read.
+    QString text(int startOffset, int endOffset) const override
+    {
+        return current().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(current().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        return QString();
     }
 
     // The list of choices, and the text field of a menu that takes typing.
