@@ -17,6 +17,7 @@ if [ "$mode" = test ]; then
   packages+=(
     qt6-tools-dev-tools clang libfuzzer-14-dev libclang-rt-14-dev
     xvfb xauth xdotool x11-xkb-utils x11-utils openbox
+    dbus at-spi2-core python3-gi gir1.2-atspi-2.0
     desktop-file-utils appstream
     patchelf debootstrap qt6-wayland qt6-xdgdesktopportal-platformtheme
   )

@@ -175,7 +175,8 @@ void TestGamepadPage::layout()
     }
     const QStringList expected{
         "# Buttons",
-        "intro Choose which button on your controller each GameCube button should come from.",
+        "intro Choose which button on your controller each GameCube button should come from.\n"
+        "F1 explains the focused setting.",
         "grid",
         "# Sticks and triggers",
         "Sticks",

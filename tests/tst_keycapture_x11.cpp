@@ -152,7 +152,7 @@ KeyCaptureButton *TestKeyCaptureX11::buttonFor(const QString &accessibleName) co
 {
     const auto buttons = window->findChildren<KeyCaptureButton *>();
     for (KeyCaptureButton *b : buttons) {
-        if (b->accessibleName() == accessibleName)
+        if (b->subject() == accessibleName)
             return b;
     }
     return nullptr;

@@ -74,6 +74,8 @@ private slots:
     void scanCodesNeedAPlatformThatReportsPositions();
     void toolTipGivesTheStoredName_data();
     void toolTipGivesTheStoredName();
+    void accessibleNameSaysTheKey_data();
+    void accessibleNameSaysTheKey();
 };
 
 void TestKeyCaptureButton::init()
@@ -392,6 +394,43 @@ void TestKeyCaptureButton::toolTipGivesTheStoredName()
     QCOMPARE(QToolTip::text(), shown);
     // The page's own tip is left as it was set.
     QCOMPARE(w.first->toolTip(), tip);
+}
+
+// What a screen reader hears: what the button binds, then its key, or that
+// it waits for one, or why the last key was not taken.
+void TestKeyCaptureButton::accessibleNameSaysTheKey_data()
+{
+    QTest::addColumn<QString>("binding");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("bound") << "X" << QList<int>() << "Face buttons, A: X";
+    QTest::newRow("unbound") << "" << QList<int>() << "Face buttons, A: (unbound)";
+    QTest::newRow("waiting") << "X" << QList<int>{0} << "Face buttons, A: press a key…";
+    QTest::newRow("a key with no name") << "X" << QList<int>{0, Qt::Key_MediaPlay}
+                                        << "Face buttons, A: press a key… No SDL scancode for that key. Try another.";
+    QTest::newRow("taken") << "X" << QList<int>{0, Qt::Key_MediaPlay, Qt::Key_F1} << "Face buttons, A: F1";
+    QTest::newRow("cancelled") << "X" << QList<int>{0, Qt::Key_Escape} << "Face buttons, A: X";
+}
+
+void TestKeyCaptureButton::accessibleNameSaysTheKey()
+{
+    QFETCH(QString, binding);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, name);
+
+    Window w;
+    QVERIFY(w.ready());
+    w.first->setBinding(binding);
+    w.first->setSubject(QStringLiteral("Face buttons, A"));
+    for (int key : std::as_const(keys)) {
+        if (key == 0)
+            QTest::mouseClick(w.first, Qt::LeftButton);
+        else
+            QTest::sendKeyEvent(QTest::Click, w.first, Qt::Key(key), QString(), Qt::NoModifier);
+    }
+    QCOMPARE(w.first->accessibleName(), name);
+    QCOMPARE(w.first->subject(), QStringLiteral("Face buttons, A"));
 }
 
 QTEST_MAIN(TestKeyCaptureButton)

@@ -1,5 +1,13 @@
 #include "ui/widgets/settingspage.h"
 
+#include "ui/widgets/accessibility.h"
+#include "ui/widgets/infobutton.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -46,6 +54,7 @@ class TestSettingsPage : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void formLayout();
     void noteIsSmallAndMuted();
     void sectionsAndSeparators();
@@ -57,6 +66,9 @@ private slots:
     void finishKeepsRowsAtTop();
     void scrollAreaAsksForWholePage();
     void tabsSizeHint();
+    void rowLabelNamesItsControls();
+    void menuNamedAfterItsLabel();
+    void helpIsReadWithoutMarkup();
 };
 
 void TestSettingsPage::formLayout()
@@ -248,6 +260,95 @@ void TestSettingsPage::tabsSizeHint()
     tabs.addTab(page->scrollable(), QStringLiteral("One"));
     QCOMPARE(tabs.sizeHint(), tabs.QTabWidget::sizeHint());
     QVERIFY(tabs.sizeHint().height() > page->sizeHint().height());
+}
+
+void TestSettingsPage::initTestCase()
+{
+    // As the window does, before any control is asked about.
+    Accessibility::install();
+}
+
+// The label's buddy is the control, not the container that holds it with
+// the help button, and the controls that show no text say the row's label.
+void TestSettingsPage::rowLabelNamesItsControls()
+{
+    SettingsPage page;
+    auto *menu = new QComboBox;
+    auto *box = new QDoubleSpinBox;
+    auto *edit = new QLineEdit;
+    edit->setPlaceholderText(QStringLiteral("width : height"));
+    auto *open = new QPushButton(QStringLiteral("Open Folder"));
+    auto *field = new QWidget;
+    auto *layout = new QHBoxLayout(field);
+    layout->addWidget(menu);
+    layout->addWidget(box);
+    layout->addWidget(edit);
+    layout->addWidget(open);
+    page.addSetting(QStringLiteral("&Aspect ratio"), field, new InfoButton(QString(), QString()));
+
+    auto *label = qobject_cast<QLabel *>(formOf(page)->itemAt(0, QFormLayout::LabelRole)->widget());
+    QVERIFY(label);
+    QCOMPARE(label->buddy(), menu);
+    QCOMPARE(box->accessibleName(), QStringLiteral("Aspect ratio"));
+    QCOMPARE(edit->accessibleName(), QStringLiteral("Aspect ratio"));
+    QCOMPARE(edit->accessibleDescription(), QStringLiteral("width : height"));
+    // A button has its own text, and says which row it belongs to.
+    QVERIFY(open->accessibleName().isEmpty());
+    QCOMPARE(open->accessibleDescription(), QStringLiteral("Aspect ratio"));
+
+    // A row without help, and a name given before, which stays.
+    auto *named = new QDoubleSpinBox;
+    named->setAccessibleName(QStringLiteral("Scale"));
+    page.addSetting(QStringLiteral("Resolution"), named, nullptr);
+    QCOMPARE(named->accessibleName(), QStringLiteral("Scale"));
+    auto *second = qobject_cast<QLabel *>(formOf(page)->itemAt(1, QFormLayout::LabelRole)->widget());
+    QCOMPARE(second->buddy(), named);
+
+    // Nothing in the scroll area around the page stops the Tab key.
+    QCOMPARE(page.scrollable()->focusPolicy(), Qt::NoFocus);
+}
+
+// Qt finds a menu's label among its siblings only, and on Linux reads the
+// menu's value as its name; the window's own interface finds the label
+// wherever it sits and hears a given name as the description.
+void TestSettingsPage::menuNamedAfterItsLabel()
+{
+    SettingsPage page;
+    auto *menu = new QComboBox;
+    menu->addItems({QStringLiteral("8x"), QStringLiteral("16x")});
+    menu->setCurrentIndex(1);
+    page.addSetting(QStringLiteral("Texture filtering"), menu, new InfoButton(QString(), QString()));
+    auto *label = qobject_cast<QLabel *>(formOf(page)->itemAt(0, QFormLayout::LabelRole)->widget());
+
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(menu);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::ComboBox);
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("16x"));
+    QList<QAccessibleInterface *> labels;
+    for (const auto &relation : iface->relations(QAccessible::Label))
+        labels << relation.first;
+    QVERIFY(labels.contains(QAccessible::queryAccessibleInterface(label)));
+    // Read as text too: Orca takes a labelled menu's value from there.
+    QVERIFY(iface->textInterface());
+    QCOMPARE(iface->textInterface()->text(0, iface->textInterface()->characterCount()), QStringLiteral("16x"));
+    QCOMPARE(iface->childCount(), 1);
+    QCOMPARE(iface->child(0)->object(), static_cast<QObject *>(menu->view()));
+#ifdef Q_OS_UNIX
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("16x"));
+    menu->setAccessibleName(QStringLiteral("Face buttons, A"));
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Face buttons, A"));
+#endif
+}
+
+void TestSettingsPage::helpIsReadWithoutMarkup()
+{
+    const QString brief = QStringLiteral(
+        "<p style='margin:0 0 12px 0'>Caps the frame rate &amp; heat.</p><p style='margin:0'><a "
+        "href='pellmell:technical'>Technical details</a></p><p style='margin:16px 0 0 0'><i>In pellmell.ini: "
+        "<b>fps_limit</b> &nbsp;&nbsp; As a variable: <b>PELLMELL_FPS_LIMIT</b></i></p>");
+    InfoButton button(brief, QString());
+    QCOMPARE(button.accessibleDescription(),
+             QStringLiteral("Caps the frame rate & heat.\nIn pellmell.ini: fps_limit    As a variable: PELLMELL_FPS_LIMIT"));
 }
 
 QTEST_MAIN(TestSettingsPage)

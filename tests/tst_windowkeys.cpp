@@ -308,9 +308,11 @@ private:
 };
 
 const QString kLongKey = QStringLiteral("experimental_renderer_shadow_cascade_distance_multiplier_abc");
-const QString kKeyboardIntro = QStringLiteral("Click a binding and press the key you want. Escape cancels.");
-const QString kPadIntro =
-    QStringLiteral("Choose which button on your controller each GameCube button should come from.");
+// Each intro also says, on a line of its own, how help is had from the keys.
+const QString kKeyboardIntro =
+    QStringLiteral("Click a binding and press the key you want. Escape cancels.\nF1 explains the focused setting.");
+const QString kPadIntro = QStringLiteral("Choose which button on your controller each GameCube button should come "
+                                         "from.\nF1 explains the focused setting.");
 
 // The help button beside the label or button that shows the text.
 InfoButton *helpBeside(MainWindow &w, const QString &text)

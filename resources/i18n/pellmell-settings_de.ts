@@ -321,7 +321,7 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
 <context>
     <name>InfoButton</name>
     <message>
-        <location filename="../../src/ui/widgets/infobutton.cpp" line="+291"/>
+        <location filename="../../src/ui/widgets/infobutton.cpp" line="+292"/>
         <source>What this setting does</source>
         <translation>Was diese Einstellung bewirkt</translation>
     </message>
@@ -329,22 +329,25 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
 <context>
     <name>KeyCaptureButton</name>
     <message>
-        <location filename="../../src/ui/widgets/keycapturebutton.cpp" line="+94"/>
+        <location filename="../../src/ui/widgets/keycapturebutton.cpp" line="+101"/>
+        <location line="+107"/>
         <source>press a key…</source>
         <translation>Taste drücken…</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-101"/>
+        <location line="+103"/>
         <source>(unbound)</source>
         <translation>(nicht belegt)</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+15"/>
         <source>The game has no name for that key. Try another.</source>
         <translation>Das Spiel kennt keinen Namen für diese Taste. Nimm eine andere.</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-104"/>
+        <location line="+94"/>
         <source>In pellmell.ini: %1</source>
         <translation>In pellmell.ini: %1</translation>
     </message>
@@ -392,7 +395,7 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
     <name>MainWindow</name>
     <message>
         <location filename="../../src/app/infomodes.cpp" line="+44"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="+178"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="+182"/>
         <source>Display</source>
         <translation>Anzeige</translation>
     </message>
@@ -472,8 +475,8 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
     </message>
     <message>
         <location line="-89"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="-31"/>
-        <location line="+158"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-34"/>
+        <location line="+161"/>
         <location line="+86"/>
         <location line="+115"/>
         <location line="+97"/>
@@ -482,7 +485,7 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
         <translation>Pellmell Derby – Einstellungen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="+241"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="+243"/>
         <location filename="../../src/ui/window/mainwindow.cpp" line="-452"/>
         <source>%1 (from the file)</source>
         <translation>%1 (aus der Datei)</translation>
@@ -618,7 +621,7 @@ Einträge unter „Erweitert“ bleiben unverändert, denn für sie ist dieses F
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Add</source>
         <translation>Hinzufügen</translation>
     </message>
@@ -724,7 +727,7 @@ Einträge unter „Erweitert“ bleiben unverändert, denn für sie ist dieses F
         <translation>Mehrfach belegt: %1. Das Spiel verwendet nur die erste Belegung, die es liest; die anderen funktionieren nicht.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="-104"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="-105"/>
         <source>Buttons</source>
         <translation>Tasten</translation>
     </message>
@@ -741,7 +744,7 @@ Einträge unter „Erweitert“ bleiben unverändert, denn für sie ist dieses F
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+98"/>
         <source>Sticks and triggers</source>
         <translation>Sticks und Trigger</translation>
     </message>
@@ -1120,14 +1123,14 @@ Sie belegen %2 MiB. Das Disc-Image selbst bleibt unverändert.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+135"/>
+        <location line="+137"/>
         <location line="+7"/>
         <source>Texture packs</source>
         <translation>Texturpakete</translation>
     </message>
     <message>
-        <location line="-138"/>
-        <location line="+22"/>
+        <location line="-140"/>
+        <location line="+24"/>
         <source>Open Folder</source>
         <translation>Ordner öffnen</translation>
     </message>
@@ -1196,7 +1199,7 @@ Sie belegen %2 MiB. Das Disc-Image selbst bleibt unverändert.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/advancedtable.cpp" line="-33"/>
+        <location filename="../../src/ui/window/advancedtable.cpp" line="-35"/>
         <source>Keys of pellmell.ini that no control in this window shows: settings of newer versions of the game, and keys added by hand. Each row is one key, and its value is written as you type it.</source>
         <translation>Einträge der pellmell.ini, die kein Element dieses Fensters zeigt: Einstellungen neuerer Versionen des Spiels und von Hand hinzugefügte Schlüssel. Jede Zeile ist ein Schlüssel, und sein Wert wird so geschrieben, wie du ihn eintippst.</translation>
     </message>
@@ -1220,7 +1223,7 @@ eine Zeile mit einem solchen Schlüssel wird beim Speichern übergangen: Der Wer
 des Elements gilt.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="-364"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="-368"/>
         <source>%1%</source>
         <comment>a percentage; some languages put a space before the sign</comment>
         <translation>%1&#xa0;%</translation>
@@ -1258,7 +1261,7 @@ solange die Taste gedrückt ist, die sie nennt.</translation>
         <translation>Die Controller-Taste für %1.</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+102"/>
         <source>L</source>
         <comment>left trigger</comment>
         <translation>L</translation>
@@ -1293,6 +1296,11 @@ solange die Taste gedrückt ist, die sie nennt.</translation>
         <location line="+3"/>
         <source>Connected: %1</source>
         <translation>Verbunden: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/widgets/settingspage.cpp" line="+66"/>
+        <source>F1 explains the focused setting.</source>
+        <translation>F1 erklärt die Einstellung, die den Fokus hat.</translation>
     </message>
 </context>
 <context>

@@ -321,7 +321,7 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
 <context>
     <name>InfoButton</name>
     <message>
-        <location filename="../../src/ui/widgets/infobutton.cpp" line="+291"/>
+        <location filename="../../src/ui/widgets/infobutton.cpp" line="+292"/>
         <source>What this setting does</source>
         <translation>Qué hace este ajuste</translation>
     </message>
@@ -329,22 +329,25 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
 <context>
     <name>KeyCaptureButton</name>
     <message>
-        <location filename="../../src/ui/widgets/keycapturebutton.cpp" line="+94"/>
+        <location filename="../../src/ui/widgets/keycapturebutton.cpp" line="+101"/>
+        <location line="+107"/>
         <source>press a key…</source>
         <translation>pulsa una tecla…</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-101"/>
+        <location line="+103"/>
         <source>(unbound)</source>
         <translation>(sin asignar)</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+15"/>
         <source>The game has no name for that key. Try another.</source>
         <translation>El juego no tiene nombre para esa tecla. Prueba con otra.</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-104"/>
+        <location line="+94"/>
         <source>In pellmell.ini: %1</source>
         <translation>En pellmell.ini: %1</translation>
     </message>
@@ -392,7 +395,7 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
     <name>MainWindow</name>
     <message>
         <location filename="../../src/app/infomodes.cpp" line="+44"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="+178"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="+182"/>
         <source>Display</source>
         <translation>Pantalla</translation>
     </message>
@@ -472,8 +475,8 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
     </message>
     <message>
         <location line="-89"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="-31"/>
-        <location line="+158"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-34"/>
+        <location line="+161"/>
         <location line="+86"/>
         <location line="+115"/>
         <location line="+97"/>
@@ -482,7 +485,7 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
         <translation>Ajustes de Pellmell Derby</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="+241"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="+243"/>
         <location filename="../../src/ui/window/mainwindow.cpp" line="-452"/>
         <source>%1 (from the file)</source>
         <translation>%1 (del archivo)</translation>
@@ -618,7 +621,7 @@ Lo que hay en Avanzado no cambia: esta ventana no se encarga de restablecerlo. N
         <translation>Estado</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Add</source>
         <translation>Añadir</translation>
     </message>
@@ -724,7 +727,7 @@ Lo que hay en Avanzado no cambia: esta ventana no se encarga de restablecerlo. N
         <translation>Más de un control usa %1. El juego solo tiene en cuenta el primero que lee, así que los demás no funcionarán.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="-104"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="-105"/>
         <source>Buttons</source>
         <translation>Botones</translation>
     </message>
@@ -741,7 +744,7 @@ Lo que hay en Avanzado no cambia: esta ventana no se encarga de restablecerlo. N
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+98"/>
         <source>Sticks and triggers</source>
         <translation>Sticks y gatillos</translation>
     </message>
@@ -1120,14 +1123,14 @@ Ocupan %2 MiB. La imagen no se modifica.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+135"/>
+        <location line="+137"/>
         <location line="+7"/>
         <source>Texture packs</source>
         <translation>Paquetes de texturas</translation>
     </message>
     <message>
-        <location line="-138"/>
-        <location line="+22"/>
+        <location line="-140"/>
+        <location line="+24"/>
         <source>Open Folder</source>
         <translation>Abrir carpeta</translation>
     </message>
@@ -1196,7 +1199,7 @@ Ocupan %2 MiB. La imagen no se modifica.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/advancedtable.cpp" line="-33"/>
+        <location filename="../../src/ui/window/advancedtable.cpp" line="-35"/>
         <source>Keys of pellmell.ini that no control in this window shows: settings of newer versions of the game, and keys added by hand. Each row is one key, and its value is written as you type it.</source>
         <translation>Claves de pellmell.ini que ningún control de esta ventana muestra: ajustes de versiones más recientes del juego y claves añadidas a mano. Cada fila es una clave, y su valor se escribe tal como lo tecleas.</translation>
     </message>
@@ -1218,7 +1221,7 @@ Las claves que pertenecen a un control de esta ventana nunca aparecen aquí, y
 una fila que nombre una se ignora al guardar: manda el valor del control.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="-364"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="-368"/>
         <source>%1%</source>
         <comment>a percentage; some languages put a space before the sign</comment>
         <translation>%1&#xa0;%</translation>
@@ -1256,7 +1259,7 @@ pulsado el botón que nombra.</translation>
         <translation>El botón del mando para %1.</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+102"/>
         <source>L</source>
         <comment>left trigger</comment>
         <translation>L</translation>
@@ -1291,6 +1294,11 @@ pulsado el botón que nombra.</translation>
         <location line="+3"/>
         <source>Connected: %1</source>
         <translation>Conectado: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/widgets/settingspage.cpp" line="+66"/>
+        <source>F1 explains the focused setting.</source>
+        <translation>F1 explica el ajuste que tiene el foco.</translation>
     </message>
 </context>
 <context>

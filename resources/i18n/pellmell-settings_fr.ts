@@ -321,7 +321,7 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
 <context>
     <name>InfoButton</name>
     <message>
-        <location filename="../../src/ui/widgets/infobutton.cpp" line="+291"/>
+        <location filename="../../src/ui/widgets/infobutton.cpp" line="+292"/>
         <source>What this setting does</source>
         <translation>Ce que fait ce réglage</translation>
     </message>
@@ -329,22 +329,25 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
 <context>
     <name>KeyCaptureButton</name>
     <message>
-        <location filename="../../src/ui/widgets/keycapturebutton.cpp" line="+94"/>
+        <location filename="../../src/ui/widgets/keycapturebutton.cpp" line="+101"/>
+        <location line="+107"/>
         <source>press a key…</source>
         <translation>pressez une touche…</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-101"/>
+        <location line="+103"/>
         <source>(unbound)</source>
         <translation>(non assignée)</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+15"/>
         <source>The game has no name for that key. Try another.</source>
         <translation>Le jeu n&apos;a pas de nom pour cette touche. Essayez-en une autre.</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-104"/>
+        <location line="+94"/>
         <source>In pellmell.ini: %1</source>
         <translation>Dans pellmell.ini&#xa0;: %1</translation>
     </message>
@@ -392,7 +395,7 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
     <name>MainWindow</name>
     <message>
         <location filename="../../src/app/infomodes.cpp" line="+44"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="+178"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="+182"/>
         <source>Display</source>
         <translation>Affichage</translation>
     </message>
@@ -472,8 +475,8 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
     </message>
     <message>
         <location line="-89"/>
-        <location filename="../../src/ui/window/mainwindow.cpp" line="-31"/>
-        <location line="+158"/>
+        <location filename="../../src/ui/window/mainwindow.cpp" line="-34"/>
+        <location line="+161"/>
         <location line="+86"/>
         <location line="+115"/>
         <location line="+97"/>
@@ -482,7 +485,7 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
         <translation>Réglages de Pellmell Derby</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="+241"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="+243"/>
         <location filename="../../src/ui/window/mainwindow.cpp" line="-452"/>
         <source>%1 (from the file)</source>
         <translation>%1 (lu dans le fichier)</translation>
@@ -618,7 +621,7 @@ Les réglages de la section Avancé ne sont pas concernés&#xa0;: cette fenêtre
         <translation>État</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Add</source>
         <translation>Ajouter</translation>
     </message>
@@ -724,7 +727,7 @@ Les réglages de la section Avancé ne sont pas concernés&#xa0;: cette fenêtre
         <translation>Plusieurs commandes utilisent %1. Le jeu ne retient que la première qu&apos;il lit&#xa0;; les autres ne fonctionneront pas.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="-104"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="-105"/>
         <source>Buttons</source>
         <translation>Boutons</translation>
     </message>
@@ -741,7 +744,7 @@ Les réglages de la section Avancé ne sont pas concernés&#xa0;: cette fenêtre
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+98"/>
         <source>Sticks and triggers</source>
         <translation>Sticks et gâchettes</translation>
     </message>
@@ -1120,14 +1123,14 @@ Ils occupent %2 Mio. L&apos;image disque elle-même n&apos;est pas modifiée.</t
     </message>
     <message>
         <location line="+7"/>
-        <location line="+135"/>
+        <location line="+137"/>
         <location line="+7"/>
         <source>Texture packs</source>
         <translation>Packs de textures</translation>
     </message>
     <message>
-        <location line="-138"/>
-        <location line="+22"/>
+        <location line="-140"/>
+        <location line="+24"/>
         <source>Open Folder</source>
         <translation>Ouvrir le dossier</translation>
     </message>
@@ -1196,7 +1199,7 @@ Ils occupent %2 Mio. L&apos;image disque elle-même n&apos;est pas modifiée.</t
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/advancedtable.cpp" line="-33"/>
+        <location filename="../../src/ui/window/advancedtable.cpp" line="-35"/>
         <source>Keys of pellmell.ini that no control in this window shows: settings of newer versions of the game, and keys added by hand. Each row is one key, and its value is written as you type it.</source>
         <translation>Les clés de pellmell.ini qu&apos;aucun contrôle de cette fenêtre n&apos;affiche&#xa0;: réglages de versions plus récentes du jeu et clés ajoutées à la main. Chaque ligne est une clé, et sa valeur est écrite telle que vous la tapez.</translation>
     </message>
@@ -1219,7 +1222,7 @@ ici, et une ligne qui en nomme une est ignorée à l&apos;enregistrement&#xa0;: 
 du contrôle l&apos;emporte.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="-364"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="-368"/>
         <source>%1%</source>
         <comment>a percentage; some languages put a space before the sign</comment>
         <translation>%1&#xa0;%</translation>
@@ -1257,7 +1260,7 @@ que le bouton qu&apos;elle nomme est enfoncé.</translation>
         <translation>Le bouton de la manette pour %1.</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+102"/>
         <source>L</source>
         <comment>left trigger</comment>
         <translation>L</translation>
@@ -1292,6 +1295,11 @@ que le bouton qu&apos;elle nomme est enfoncé.</translation>
         <location line="+3"/>
         <source>Connected: %1</source>
         <translation>Manette connectée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/widgets/settingspage.cpp" line="+66"/>
+        <source>F1 explains the focused setting.</source>
+        <translation>F1 explique le réglage qui a le focus.</translation>
     </message>
 </context>
 <context>

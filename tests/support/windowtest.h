@@ -26,7 +26,7 @@
 
 namespace WindowTest {
 
-// A key button by its binding key, found by the name a screen reader reads.
+// A key button by its binding key, found by what a screen reader names it by.
 inline KeyCaptureButton *keyButton(const QWidget &window, const QString &key)
 {
     for (const Binding &b : Schema::keyboardBindings()) {
@@ -35,7 +35,7 @@ inline KeyCaptureButton *keyButton(const QWidget &window, const QString &key)
         const QString name = Schema::groupLabel(b.group) + QStringLiteral(", ") + Schema::bindingLabel(b.label);
         const auto buttons = window.findChildren<KeyCaptureButton *>();
         for (KeyCaptureButton *button : buttons) {
-            if (button->accessibleName() == name)
+            if (button->subject() == name)
                 return button;
         }
         return nullptr;

@@ -1,6 +1,7 @@
 #include "ui/widgets/infobutton.h"
 
 #include "schema/helptext.h"
+#include "ui/widgets/accessibility.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -289,6 +290,8 @@ InfoButton::InfoButton(const QString &brief, const QString &full, QWidget *paren
     setAttribute(Qt::WA_Hover);
     setToolTip(brief);
     setAccessibleName(tr("What this setting does"));
+    // Read out with the name; the tool tip would be read as markup.
+    setAccessibleDescription(Accessibility::plainHelp(brief));
     connect(this, &QAbstractButton::clicked, this, &InfoButton::showPanel);
 }
 

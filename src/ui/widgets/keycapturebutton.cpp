@@ -64,6 +64,12 @@ void KeyCaptureButton::setConflict(bool on)
     refresh();
 }
 
+void KeyCaptureButton::setSubject(const QString &subject)
+{
+    what = subject;
+    announce();
+}
+
 void KeyCaptureButton::beginCapture()
 {
     capturing = true;
@@ -90,6 +96,7 @@ void KeyCaptureButton::refresh()
     f.setItalic(capturing);
     f.setBold(!capturing && conflict);
     setFont(f);
+    announce();
     if (capturing) {
         setText(tr("press a key…"));
         SettingsPage::tint(this, QColor());
@@ -191,9 +198,33 @@ bool KeyCaptureButton::positionEvent(QKeyEvent *k)
     return true;
 }
 
+// Setting the name tells a reader at once: Qt sends the name change on.
+void KeyCaptureButton::announce(const QString &extra)
+{
+    if (what.isEmpty())
+        return;
+    QString state;
+    if (capturing) {
+        state = tr("press a key…");
+    } else if (bound.isEmpty()) {
+        state = tr("(unbound)");
+    } else {
+        state = KeyLayout::instance()->label(bound);
+        // The layout's label first; the file's name too where it differs.
+        if (state != bound)
+            state += QStringLiteral(", ") + tr("In pellmell.ini: %1").arg(bound);
+    }
+    QString name = what + QStringLiteral(": ") + state;
+    if (!extra.isEmpty())
+        name += QLatin1Char(' ') + extra;
+    setAccessibleName(name);
+}
+
 void KeyCaptureButton::refuse()
 {
-    QToolTip::showText(mapToGlobal(QPoint(0, height() - 1)), tr("The game has no name for that key. Try another."), this);
+    const QString why = tr("The game has no name for that key. Try another.");
+    announce(why);
+    QToolTip::showText(mapToGlobal(QPoint(0, height() - 1)), why, this);
 }
 
 void KeyCaptureButton::take(const QString &name)

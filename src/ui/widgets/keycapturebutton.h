@@ -22,6 +22,10 @@ public:
     void setBinding(const QString &name);
     QString binding() const { return bound; }
     void setConflict(bool on);
+    // What the button binds ("Face buttons, A"): its accessible name is this
+    // followed by the key, or by the wait for one.
+    void setSubject(const QString &subject);
+    QString subject() const { return what; }
 
     void beginCapture();
     bool isCapturing() const { return capturing; }
@@ -42,8 +46,13 @@ private:
     void refuse();
     bool positionEvent(QKeyEvent *k);
 
+    // Names the button for a screen reader from its subject and its state;
+    // extra is a sentence about the last key pressed.
+    void announce(const QString &extra = QString());
+
     // The SDL name stored; empty means unbound.
     QString bound;
+    QString what;
     bool capturing = false;
     bool conflict = false;
     // Native scan codes of the modifiers held during a capture, and the one

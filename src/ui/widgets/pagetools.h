@@ -220,7 +220,7 @@ inline QWidget *withHelp(QWidget *field, QWidget *help)
 // about a group of rows, so the button is not one of the settings' buttons.
 inline QWidget *introRow(const Setting &about)
 {
-    QLabel *note = SettingsPage::note(about.description);
+    QLabel *note = SettingsPage::note(about.description + QLatin1Char('\n') + SettingsPage::helpHint());
     note->setWordWrap(false);
     return withHelp(note, new InfoButton(HelpText::popover(about, false), HelpText::popover(about, true)));
 }

@@ -1,7 +1,10 @@
 #include "ui/widgets/settingspage.h"
 
+#include "ui/widgets/accessibility.h"
+
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -55,6 +58,12 @@ SettingsPage::SettingsPage(QWidget *parent)
     form->setFormAlignment(Qt::AlignLeft | Qt::AlignTop);
     form->setRowWrapPolicy(QFormLayout::DontWrapRows);
     form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    setAccessibleDescription(helpHint());
+}
+
+QString SettingsPage::helpHint()
+{
+    return QCoreApplication::translate("MainWindow", "F1 explains the focused setting.");
 }
 
 QLabel *SettingsPage::note(const QString &text)
@@ -143,6 +152,7 @@ void SettingsPage::addSetting(const QString &label, QWidget *field, QWidget *hel
 {
     if (!help) {
         form->addRow(label, field);
+        Accessibility::nameRow(qobject_cast<QLabel *>(form->labelForField(field)), field);
         return;
     }
 
@@ -157,6 +167,7 @@ void SettingsPage::addSetting(const QString &label, QWidget *field, QWidget *hel
     layout->addWidget(help, 0, Qt::AlignVCenter);
     layout->addStretch(1);
     form->addRow(label, row);
+    Accessibility::nameRow(qobject_cast<QLabel *>(form->labelForField(row)), field);
 }
 
 void SettingsPage::addFieldNote(QWidget *w)
@@ -185,6 +196,9 @@ void SettingsPage::finish()
 QScrollArea *SettingsPage::scrollable()
 {
     auto *area = new FittingScrollArea;
+    // The page scrolls to the control that takes the focus; the area itself
+    // would only be a Tab stop with nothing to say.
+    area->setFocusPolicy(Qt::NoFocus);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidget(this);

@@ -34,6 +34,8 @@ public:
     static int trailingGap(const QWidget *field);
     // Scrolls the page around w so that w, just shown or grown, is in sight.
     static void bringIntoView(QWidget *w);
+    // Said once on each page, to keyboard and screen reader users.
+    static QString helpHint();
 
     void beginSection(const QString &title);
     void addSetting(const QString &label, QWidget *field, QWidget *help);

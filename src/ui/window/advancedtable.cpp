@@ -298,6 +298,8 @@ QWidget *MainWindow::buildAdvancedBox()
 
     advancedTable = new QTableWidget(0, 3);
     advancedTable->setHorizontalHeaderLabels({tr("Setting"), tr("Value"), tr("State")});
+    // Named after the switch that shows it: it has no row label of its own.
+    advancedTable->setAccessibleName(toggle->text());
     QHeaderView *header = advancedTable->horizontalHeader();
     header->setSectionResizeMode(KeyColumn, QHeaderView::Interactive);
     header->setSectionResizeMode(ValueColumn, QHeaderView::Stretch);

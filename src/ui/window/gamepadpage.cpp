@@ -1,6 +1,7 @@
 #include "ui/window/mainwindow.h"
 
 #include "schema/schema.h"
+#include "ui/widgets/accessibility.h"
 #include "ui/widgets/bindingmenu.h"
 #include "ui/widgets/infobutton.h"
 #include "ui/widgets/pagetools.h"
@@ -214,6 +215,7 @@ QWidget *MainWindow::buildGamepadPage()
             about.description = tr("The controller button for %1.").arg(Schema::bindingName(b));
             setControlHelp(field, about);
         }
+        Accessibility::nameRow(qobject_cast<QLabel *>(forms.value(b.group)->labelForField(field)), field);
 #if PM_SDL
         if (QWidget *label = forms.value(b.group)->labelForField(field)) {
             // Room around the letter, so that a lit label reads as a lit row.
@@ -269,8 +271,11 @@ QWidget *MainWindow::buildGamepadPage()
                                        metrics.horizontalAdvance(units.text(slider->minimum())),
                                        metrics.horizontalAdvance(SliderScale{1, true}.text(100))}));
 
-        connect(slider, &QSlider::valueChanged, this, [this, label, units](int v) {
+        // A reader would say the slider's step; the text shown is the value.
+        slider->setAccessibleDescription(label->text());
+        connect(slider, &QSlider::valueChanged, this, [this, slider, label, units](int v) {
             label->setText(units.text(v));
+            slider->setAccessibleDescription(label->text());
             markDirty();
         });
         QWidget *field = pair(slider, label);

@@ -62,7 +62,7 @@ QWidget *MainWindow::buildKeyboardPage()
         button->setBinding(b.defaultValue);
         const QString label = Schema::bindingLabel(b.label);
         button->setToolTip(tr("Click, then press the key for %1.").arg(label));
-        button->setAccessibleName(
+        button->setSubject(
             tr("%1, %2", "controller group, then the button in it").arg(Schema::groupLabel(b.group), label));
         forms.value(b.group)->addRow(label, button);
         keyButtons.append(button);

@@ -7,6 +7,7 @@
 #include "input/padinput.h"
 #endif
 #include "schema/schema.h"
+#include "ui/widgets/accessibility.h"
 #include "ui/widgets/infobutton.h"
 #include "ui/widgets/pagetools.h"
 #include "ui/widgets/settingspage.h"
@@ -158,6 +159,9 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
     setWindowTitle(tr("Pellmell Derby Settings"));
+    // Before any control exists, so that each is presented by the window's own
+    // interfaces from the start.
+    Accessibility::install();
     // Before any tab is built: the filter also sees controls that tabs add
     // later, when they are first shown.
     qApp->installEventFilter(this);

@@ -49,6 +49,8 @@ void MainWindow::buildTextureSection(SettingsPage *page)
     packsLabel->setTextFormat(Qt::PlainText);
     packBox = new QComboBox;
     packBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Below the texture row without a label of its own.
+    packBox->setAccessibleName(pack.label);
     packRow = PageTools::withHelp(packBox, infoFor(pack));
     auto *packs = new QWidget;
     auto *packsLayout = new QVBoxLayout(packs);
