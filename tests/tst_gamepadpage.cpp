@@ -892,6 +892,8 @@ void TestGamepadPage::testRumble()
     tabs->setCurrentIndex(0);
     QCOMPARE(pad.rumbles.last(), still);
     showController(w);
+    // Nothing to ask about on closing: the rumble is what is looked at here.
+    w.onRevert();
     button->click();
     QVERIFY(pad.rumbles.last() != still);
     w.close();

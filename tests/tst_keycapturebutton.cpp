@@ -408,7 +408,7 @@ void TestKeyCaptureButton::accessibleNameSaysTheKey_data()
     QTest::newRow("unbound") << "" << QList<int>() << "Face buttons, A: (unbound)";
     QTest::newRow("waiting") << "X" << QList<int>{0} << "Face buttons, A: press a key…";
     QTest::newRow("a key with no name") << "X" << QList<int>{0, Qt::Key_MediaPlay}
-                                        << "Face buttons, A: press a key… No SDL scancode for that key. Try another.";
+                                        << "Face buttons, A: press a key… The game has no name for that key. Try another.";
     QTest::newRow("taken") << "X" << QList<int>{0, Qt::Key_MediaPlay, Qt::Key_F1} << "Face buttons, A: F1";
     QTest::newRow("cancelled") << "X" << QList<int>{0, Qt::Key_Escape} << "Face buttons, A: X";
 }
