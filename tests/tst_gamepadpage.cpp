@@ -195,6 +195,7 @@ private slots:
 
     void sdlStartsWithThePage();
     void padLine();
+    void padNameStaysOnItsLine();
     void bindByPressing_data();
     void bindByPressing();
     void captureEnds_data();
@@ -700,6 +701,23 @@ void TestGamepadPage::padLine()
     QTRY_COMPARE(line->text(), kNoPad);
     QVERIFY(!live->isVisible());
     QVERIFY(!detect(w, "pad_dpad_up")->isEnabled());
+#else
+    NEED_SDL();
+#endif
+}
+
+void TestGamepadPage::padNameStaysOnItsLine()
+{
+#if PM_VIRTUAL_PADS
+    MainWindow w;
+    showController(w);
+    auto *line = w.findChild<QLabel *>(QStringLiteral("padLine"));
+    QVERIFY(line);
+    // A name that would start lines of its own.
+    VirtualPad pad("Pad\nConnected: none\r\x1b[2J");
+    NEED_PAD(pad);
+    QTRY_VERIFY(line->text() != kNoPad);
+    QCOMPARE(line->text(), QStringLiteral("Connected: Pad\uFFFDConnected: none\uFFFD\uFFFD\uFFFD[2J"));
 #else
     NEED_SDL();
 #endif
