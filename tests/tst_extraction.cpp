@@ -537,9 +537,11 @@ void TestExtraction::verifySaysWhatItChecked()
     QCOMPARE(paragraphs.first(), verdict);
     // The note on the hashes stands apart, after them: it is about the
     // hashes and a database, not about whether the disc is whole.
-    QVERIFY2(paragraphs.size() == 3 && paragraphs.at(1).startsWith(QLatin1String("CRC32:"))
-                 && paragraphs.at(2).endsWith(QLatin1String("cannot match a dump database's.")),
-             qPrintable(boxes.texts.at(0)));
+    // (A CISO of the demo disc reads as a whole disc: no note.)
+    QVERIFY2(paragraphs.size() >= 2 && paragraphs.at(1).startsWith(QLatin1String("CRC32:")), qPrintable(boxes.texts.at(0)));
+    if (kind != QLatin1String("ciso"))
+        QVERIFY2(paragraphs.size() == 3 && paragraphs.at(2).endsWith(QLatin1String("cannot match a dump database's.")),
+                 qPrintable(boxes.texts.at(0)));
 }
 
 void TestExtraction::verifyCancelSaysSo()

@@ -713,11 +713,11 @@ void TestGamepadPage::padNameStaysOnItsLine()
     showController(w);
     auto *line = w.findChild<QLabel *>(QStringLiteral("padLine"));
     QVERIFY(line);
-    // A name that would start lines of its own.
-    VirtualPad pad("Pad\nConnected: none\r\x1b[2J");
+    // A name that would start lines of its own, on a product of its own
+    // (SDL keeps the first name it met for a product).
+    VirtualPad pad("Pad\nConnected: none\r\x1b[2J", true, 0x7e5a);
     NEED_PAD(pad);
-    QTRY_VERIFY(line->text() != kNoPad);
-    QCOMPARE(line->text(), QStringLiteral("Connected: Pad\uFFFDConnected: none\uFFFD\uFFFD\uFFFD[2J"));
+    QTRY_COMPARE(line->text(), QStringLiteral("Connected: Pad\uFFFDConnected: none\uFFFD\uFFFD[2J"));
 #else
     NEED_SDL();
 #endif
