@@ -361,13 +361,22 @@ static int ciso_open(PortDisc *disc, const unsigned char *probe, char *err, size
         return -1;
     }
     disc->ciso_blocks = CISO_MAP_SIZE;
-    /* Expanded once into ordinals, so a read never has to count 1-bytes. */
-    for (uint32_t i = 0; i < CISO_MAP_SIZE; ++i) {
-        if (map[i] > 1) {
+    /* Every open of a CISO walks its whole map, so it is walked lightly: one
+       test per eight bytes for anything but 0 and 1 (the map is a multiple of
+       eight long), then no test at all per byte. */
+    for (uint32_t i = 0; i < CISO_MAP_SIZE; i += 8) {
+        uint64_t word;
+        memcpy(&word, map + i, sizeof word);
+        if (word & UINT64_C(0xFEFEFEFEFEFEFEFE)) {
             report(err, errSize, why, PORT_DISC_MSG_CISO_MAP_BYTES, NULL, 0, 0);
             return -1;
         }
-        disc->ciso_map[i] = (int16_t)(map[i] ? stored++ : -1);
+    }
+    /* Expanded once into ordinals, so a read never has to count 1-bytes: a
+       stored block gets the count before it, an unstored one -1. */
+    for (uint32_t i = 0; i < CISO_MAP_SIZE; ++i) {
+        disc->ciso_map[i] = (int16_t)((stored + 1) * map[i] - 1);
+        stored += map[i];
     }
     if (disc->ciso_map[0] < 0) {
         report(err, errSize, why, PORT_DISC_MSG_CISO_NO_FIRST_BLOCK, NULL, 0, 0);
