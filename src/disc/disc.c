@@ -476,9 +476,22 @@ static void report_short_read(const PortDisc *disc, char *err, size_t errSize, P
         report(err, errSize, why, otherwise, NULL, 0, 0);
 }
 
+#ifndef _WIN32
+static uint64_t not_file_kind(mode_t mode)
+{
+    return S_ISDIR(mode)                     ? PORT_DISC_NOT_FILE_FOLDER
+        : S_ISFIFO(mode)                     ? PORT_DISC_NOT_FILE_PIPE
+        : S_ISCHR(mode) || S_ISBLK(mode)     ? PORT_DISC_NOT_FILE_DEVICE
+        : S_ISSOCK(mode)                     ? PORT_DISC_NOT_FILE_SOCKET
+                                             : PORT_DISC_NOT_FILE_OTHER;
+}
+#endif
+
 /* Opens path for reading only if it is a regular file, without waiting: a
    named pipe would hold a blocking open until something writes into it, and
-   a terminal until someone types. */
+   a terminal until someone types. Anything else is named from its status and
+   never opened (opening some devices does something); the status of what was
+   opened is checked again, for a file swapped in between. */
 static FILE *open_regular(const char *path, char *err, size_t errSize, PortDiscMessage *why)
 {
 #ifdef _WIN32
@@ -490,17 +503,16 @@ static FILE *open_regular(const char *path, char *err, size_t errSize, PortDiscM
     }
     FILE *file = fopen(path, "rb");
 #else
-    int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     struct stat st;
+    if (stat(path, &st) == 0 && !S_ISREG(st.st_mode)) {
+        report(err, errSize, why, PORT_DISC_MSG_NOT_A_FILE, NULL, not_file_kind(st.st_mode), 0);
+        return NULL;
+    }
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     FILE *file = NULL;
     if (fd >= 0 && fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
-        uint64_t kind = S_ISDIR(st.st_mode) ? PORT_DISC_NOT_FILE_FOLDER
-            : S_ISFIFO(st.st_mode)          ? PORT_DISC_NOT_FILE_PIPE
-            : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? PORT_DISC_NOT_FILE_DEVICE
-            : S_ISSOCK(st.st_mode)          ? PORT_DISC_NOT_FILE_SOCKET
-                                            : PORT_DISC_NOT_FILE_OTHER;
         close(fd);
-        report(err, errSize, why, PORT_DISC_MSG_NOT_A_FILE, NULL, kind, 0);
+        report(err, errSize, why, PORT_DISC_MSG_NOT_A_FILE, NULL, not_file_kind(st.st_mode), 0);
         return NULL;
     }
     /* Reads of a regular file never wait for a writer; the flag only mattered for the open. */
