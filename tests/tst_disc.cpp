@@ -621,8 +621,8 @@ void TestDisc::missingFileNamesThePath()
     QCOMPARE(QString::fromStdString(got),
              "That file could not be opened:\n\n  " + path
                  + "\n\nCheck the path and that the file is readable.");
-    QVERIFY(!open(m_dir.path(), &got)); // a folder opens, but reads nothing
-    QCOMPARE(got, std::string(msgTooSmall));
+    QVERIFY(!open(m_dir.path(), &got)); // refused for what it is, without reading
+    QCOMPARE(got, std::string("That is a folder, not a disc image."));
 
     // The builder's refused kinds, written from their own layouts.
     using namespace DiscBuilder;
@@ -774,9 +774,10 @@ void TestDisc::gczDamagedBlocks_data()
     QByteArray backwards = gczFile(1024, { { true, header }, { false, zlibOf(QByteArray(1024, 'c')) } });
     backwards.replace(8, 8, le64(1000));
     QTest::newRow("ends before it starts") << backwards;
+    // (Within the data size a header can give for two blocks of 1 KiB.)
     QByteArray far = gczFile(1024, { { true, header }, { true, QByteArray(1024, 'c') } });
-    far.replace(8, 8, le64(quint64(1) << 41));
-    far.replace(40, 8, le64(quint64(1) << 63 | quint64(1) << 40));
+    far.replace(8, 8, le64(2816));
+    far.replace(40, 8, le64(quint64(1) << 63 | 2100));
     QTest::newRow("starts past the file") << far;
 }
 

@@ -147,7 +147,8 @@ private slots:
     void verifyGivesTheDiscsHashesWhateverTheContainer();
     void verifySaysWhatCannotMatchADatabase_data();
     void verifySaysWhatCannotMatchADatabase();
-    void verifyNamesAFileOutsideTheDisc();
+    void verifyOfACutImageSaysIncomplete();
+    void verifyPipedPrintsTheResultAlone();
     void verifyInterruptedSaysCancelled();
 
 private:
@@ -973,9 +974,10 @@ void TestDiscTools::verifySaysWhatCannotMatchADatabase()
     QVERIFY2(r.out.endsWith(note + "intact\n"), r.out.constData());
 }
 
-void TestDiscTools::verifyNamesAFileOutsideTheDisc()
+void TestDiscTools::verifyOfACutImageSaysIncomplete()
 {
-    // A trimmed image whose table names a file past its end.
+    // An image one byte short of its last file: the verdict's judgement,
+    // with its numbers, not a file said to lie outside a shorter disc.
     DiscBuilder::Disc disc = DiscBuilder::demoDisc();
     const DiscBuilder::Image built(disc);
     DiscBuilder::Placed last;
@@ -988,15 +990,26 @@ void TestDiscTools::verifyNamesAFileOutsideTheDisc()
     QVERIFY(f.open(QIODevice::ReadWrite));
     QVERIFY(f.resize(qint64(last.offset + last.size - 1)));
     f.close();
+    const QString judged = DiscImage::inspect(path).error;
+    QCOMPARE(judged, QStringLiteral("That image is incomplete: 1 byte of its %1 are missing from its end. It is "
+                                    "most likely an unfinished download or copy; download or copy it again.")
+                         .arg(sizeWords(qint64(last.offset + last.size))));
     const Run r = runTool({ QStringLiteral("--verify"), path });
     QCOMPARE(r.code, 1);
-    QVERIFY2(r.out.contains(QStringLiteral("DAMAGED: The file %1 does not lie within the disc: it ends at byte %2, "
-                                           "and the disc has %3 bytes.\n")
-                                .arg(QString::fromStdString(last.path))
-                                .arg(last.offset + last.size)
-                                .arg(last.offset + last.size - 1)
-                                .toUtf8()),
-             r.out.constData());
+    QVERIFY2(r.out.endsWith(("\nINCOMPLETE: " + judged + "\n").toUtf8()), r.out.constData());
+    QVERIFY(hashLines(r.out).isEmpty());
+}
+
+void TestDiscTools::verifyPipedPrintsTheResultAlone()
+{
+    // Standard output and standard error both go to pipes: no progress in
+    // either, only the result.
+    const Run r = runTool({ QStringLiteral("--verify"), image("piped.iso", DiscBuilder::demoDisc()) });
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.out.startsWith("image:   ") && r.out.endsWith("\nintact\n"), r.out.constData());
+    for (const QByteArray &line : r.out.split('\n'))
+        QVERIFY2(!line.endsWith('%'), r.out.constData());
+    QCOMPARE(r.err, QByteArray());
 }
 
 void TestDiscTools::verifyInterruptedSaysCancelled()
@@ -1004,9 +1017,9 @@ void TestDiscTools::verifyInterruptedSaysCancelled()
     QProcess p;
     quietEnvironment(p);
     p.start(QStringLiteral(PM_EXECUTABLE), { QStringLiteral("--verify"), image("bulk.iso", bulkDisc()) });
-    while (!p.canReadLine()) {
-        QVERIFY(p.waitForReadyRead(60000));
-    }
+    // Piped, it prints nothing until the end: the signal lands while it reads.
+    QVERIFY(p.waitForStarted());
+    QTest::qWait(300);
     ::kill(pid_t(p.processId()), SIGINT);
     const Run r = finish(p);
     if (r.code == 0)

@@ -137,6 +137,8 @@ private slots:
     void cancel();
     void verifyShowsSelectableHashes();
     void verifyNamesTheDamage();
+    void verifySaysWhatItChecked_data();
+    void verifySaysWhatItChecked();
     void verifyCancelSaysSo();
     void secondClickWhileRunning();
     void closingTheWindowMidRun();
@@ -507,6 +509,39 @@ void TestExtraction::verifyNamesTheDamage()
     QCOMPARE(boxes.texts.at(0), QStringLiteral("✗ Block %1 of that .gcz file does not match its checksum: the image "
                                                "is damaged.")
                                     .arg(blocks - 1));
+}
+
+void TestExtraction::verifySaysWhatItChecked_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("verdict");
+    const QString read = QStringLiteral("✓ The disc is intact: every byte could be read.");
+    QTest::newRow("plain: nothing to check but the reading") << "plain" << read;
+    QTest::newRow("CISO: nothing to check but the reading") << "ciso" << read;
+    QTest::newRow("GCZ: and its blocks' checksums")
+        << "gcz" << QStringLiteral("✓ The disc is intact: every byte could be read, and every block's checksum matched.");
+}
+
+void TestExtraction::verifySaysWhatItChecked()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, verdict);
+    const QString disc = file("checked." + kind);
+    QVERIFY(writeDisc(DiscBuilder::demoDisc(), disc, kind));
+    MainWindow w;
+    openWindow(w, disc);
+    BoxDriver boxes;
+    w.findChild<QPushButton *>(QStringLiteral("verifyDisc"))->click();
+    QCOMPARE(boxes.texts.size(), 1);
+    const QStringList paragraphs = boxes.texts.at(0).split(QStringLiteral("\n\n"));
+    QCOMPARE(paragraphs.first(), verdict);
+    // The note on the hashes stands apart, after them: it is about the
+    // hashes and a database, not about whether the disc is whole.
+    // (A CISO of the demo disc reads as a whole disc: no note.)
+    QVERIFY2(paragraphs.size() >= 2 && paragraphs.at(1).startsWith(QLatin1String("CRC32:")), qPrintable(boxes.texts.at(0)));
+    if (kind != QLatin1String("ciso"))
+        QVERIFY2(paragraphs.size() == 3 && paragraphs.at(2).endsWith(QLatin1String("cannot match a dump database's.")),
+                 qPrintable(boxes.texts.at(0)));
 }
 
 void TestExtraction::verifyCancelSaysSo()

@@ -118,6 +118,7 @@ private slots:
 
     void sdlStartsWithThePage();
     void padLine();
+    void padNameStaysOnItsLine();
     void bindByPressing_data();
     void bindByPressing();
     void captureEnds_data();
@@ -620,6 +621,23 @@ void TestGamepadPage::padLine()
     QTRY_COMPARE(line->text(), kNoPad);
     QVERIFY(!live->isVisible());
     QVERIFY(!detect(w, "pad_dpad_up")->isEnabled());
+#else
+    NEED_SDL();
+#endif
+}
+
+void TestGamepadPage::padNameStaysOnItsLine()
+{
+#if PM_VIRTUAL_PADS
+    MainWindow w;
+    showController(w);
+    auto *line = w.findChild<QLabel *>(QStringLiteral("padLine"));
+    QVERIFY(line);
+    // A name that would start lines of its own, on a product of its own
+    // (SDL keeps the first name it met for a product).
+    VirtualPad pad("Pad\nConnected: none\r\x1b[2J", true, 0x7e5a);
+    NEED_PAD(pad);
+    QTRY_COMPARE(line->text(), QStringLiteral("Connected: Pad\uFFFDConnected: none\uFFFD\uFFFD[2J"));
 #else
     NEED_SDL();
 #endif

@@ -4,7 +4,7 @@
 <context>
     <name>AppPaths</name>
     <message>
-        <location filename="../../src/paths/apppaths.cpp" line="+61"/>
+        <location filename="../../src/paths/apppaths.cpp" line="+83"/>
         <source>%1 is not executable.</source>
         <translation>%1 ist nicht ausführbar.</translation>
     </message>
@@ -17,31 +17,29 @@
 <context>
     <name>DiscImage</name>
     <message>
-        <location filename="../../src/disc/discimage.cpp" line="+438"/>
+        <location filename="../../src/disc/discimage.cpp" line="+478"/>
         <source>There is no such file.</source>
         <translation>Diese Datei gibt es nicht.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-387"/>
         <source>That is a folder, not a disc image.</source>
         <translation>Das ist ein Ordner, kein Disc-Image.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+410"/>
         <location filename="../../src/disc/extract.cpp" line="+461"/>
-        <location line="+7"/>
-        <location line="+96"/>
-        <location filename="../../src/disc/verify.cpp" line="+188"/>
+        <location line="+106"/>
         <source>The image could not be read past its header.</source>
         <translation>Das Disc-Image lässt sich nur bis zu seinem Header lesen.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <source>This is a readable disc image, but of another game (%1).</source>
         <translation>Das ist ein lesbares Disc-Image, aber von einem anderen Spiel (%1).</translation>
     </message>
     <message>
-        <location filename="../../src/disc/extract.cpp" line="-435"/>
+        <location filename="../../src/disc/extract.cpp" line="-436"/>
         <source>Could not write %1: %2</source>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
@@ -52,18 +50,18 @@
     </message>
     <message>
         <location line="+49"/>
-        <location line="+163"/>
+        <location line="+164"/>
         <location line="+6"/>
         <source>Could not create %1.</source>
         <translation>%1 konnte nicht erstellt werden.</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-63"/>
         <source>%1 already exists. Extracting only ever writes a new folder.</source>
         <translation>%1 existiert bereits. Extrahiert wird immer nur in einen neuen Ordner.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>The image&apos;s header describes a program far larger than this game&apos;s. It is damaged.</source>
         <translation>Der Header des Disc-Images beschreibt ein Programm, das weit größer ist als das dieses Spiels. Das Disc-Image ist beschädigt.</translation>
     </message>
@@ -78,7 +76,12 @@
         <translation>Dort ist nicht genug Speicherplatz frei: Die Spieldateien brauchen %1 MB, auf dem Laufwerk sind nur %2 MB frei.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+29"/>
+        <source>There is not enough memory to extract the image.</source>
+        <translation>Der Arbeitsspeicher reicht nicht, um das Disc-Image zu extrahieren.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>The extracted files could not be written to the disk: %1</source>
         <translation>Die extrahierten Dateien konnten nicht auf den Datenträger geschrieben werden: %1</translation>
     </message>
@@ -88,12 +91,12 @@
         <translation>Die extrahierten Dateien konnten nicht nach %1 verschoben werden.</translation>
     </message>
     <message>
-        <location filename="../../src/disc/discimage.cpp" line="-86"/>
+        <location filename="../../src/disc/discimage.cpp" line="-89"/>
         <source>That image&apos;s file table names more than any table can hold. It is damaged or has been altered.</source>
         <translation>Das Dateiverzeichnis dieses Disc-Images nennt mehr Namen, als ein solches Verzeichnis fassen kann. Das Disc-Image ist beschädigt oder wurde verändert.</translation>
     </message>
     <message>
-        <location filename="../../src/disc/extract.cpp" line="-75"/>
+        <location filename="../../src/disc/extract.cpp" line="-81"/>
         <source>Another extraction into %1 is running. Wait for it to finish, or choose another folder.</source>
         <translation>In %1 wird gerade schon extrahiert. Warte, bis das fertig ist, oder wähle einen anderen Ordner.</translation>
     </message>
@@ -108,7 +111,7 @@
         <translation>Die unfertige Kopie ließ sich nicht vollständig entfernen; was davon übrig ist, liegt in %1.</translation>
     </message>
     <message>
-        <location filename="../../src/disc/discimage.cpp" line="-351"/>
+        <location filename="../../src/disc/discimage.cpp" line="-395"/>
         <source>Out of memory.</source>
         <translation>Nicht genug Arbeitsspeicher.</translation>
     </message>
@@ -250,6 +253,37 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
         <translation>Block %1 dieser .gcz-Datei lässt sich nicht lesen oder entpacken: Das Disc-Image ist beschädigt oder unvollständig.</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+7"/>
+        <source>That is a special file, not a disc image.</source>
+        <translation>Das ist eine Spezialdatei, kein Disc-Image.</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>There is not enough memory to read that .gcz file: each of its blocks needs %1. Close other programs and try again.</source>
+        <translation>Der Arbeitsspeicher reicht nicht, um diese .gcz-Datei zu lesen: Jeder ihrer Blöcke braucht %1. Schließe andere Programme und versuche es erneut.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>That .gcz file&apos;s header gives a disc size or a data size that its block table cannot hold. It is damaged; re-create it, or use a plain .iso.</source>
+        <translation>Der Header dieser .gcz-Datei nennt eine Disc- oder Datengröße, die ihre Blocktabelle nicht fassen kann. Sie ist beschädigt; erstelle sie neu oder verwende ein einfaches .iso.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>That is a named pipe (FIFO), not a disc image.</source>
+        <translation>Das ist eine benannte Pipe (FIFO), kein Disc-Image.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>That is a device, not a disc image.</source>
+        <translation>Das ist ein Gerät, kein Disc-Image.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>That is a socket, not a disc image.</source>
+        <translation>Das ist ein Socket, kein Disc-Image.</translation>
+    </message>
+    <message>
         <location line="+11"/>
         <source>1 byte</source>
         <translation>1 Byte</translation>
@@ -265,27 +299,37 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
         <translation>%1 MB</translation>
     </message>
     <message>
-        <location filename="../../src/disc/extract.cpp" line="-242"/>
+        <location line="+448"/>
+        <source>A thread to read the image could not be started: %1.</source>
+        <translation>Ein Thread zum Lesen des Disc-Images ließ sich nicht starten: %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/disc/extract.cpp" line="-243"/>
         <source>This stopped the copy of %1.</source>
         <translation>Daran ist das Kopieren von %1 gescheitert.</translation>
     </message>
     <message>
-        <location filename="../../src/disc/verify.cpp" line="+20"/>
+        <location filename="../../src/disc/discimage.cpp" line="+6"/>
         <source>The file %1 does not lie within the disc: it ends at byte %2, and the disc has %3 bytes.</source>
         <translation>Die Datei %1 liegt nicht innerhalb der Disc: Sie endet bei Byte %2, die Disc hat aber nur %3 Bytes.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../../src/disc/verify.cpp" line="+198"/>
+        <source>There is not enough memory to verify the image.</source>
+        <translation>Der Arbeitsspeicher reicht nicht, um das Disc-Image zu prüfen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The hashes could not be computed.</source>
         <translation>Die Hashwerte ließen sich nicht berechnen.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+20"/>
         <source>The image could not be read beyond byte %1 of the disc.</source>
         <translation>Das Disc-Image ließ sich nur bis Byte %1 der Disc lesen.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>This image is NKit-processed: its padding is not the disc&apos;s, so these hashes cannot match a dump database&apos;s.</source>
         <translation>Dieses Disc-Image wurde mit NKit bearbeitet: Seine Füllbytes sind nicht die der Disc, daher können diese Hashwerte nicht mit denen einer Dump-Datenbank übereinstimmen.</translation>
     </message>
@@ -295,7 +339,7 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
         <translation>Dieses Disc-Image ist gekürzt, also kürzer als eine vollständige Disc; daher können diese Hashwerte nicht mit denen einer Dump-Datenbank übereinstimmen.</translation>
     </message>
     <message>
-        <location filename="../../src/disc/extract.cpp" line="+286"/>
+        <location filename="../../src/disc/extract.cpp" line="+293"/>
         <source>%1 was replaced by another file during the extraction. Nothing was kept; extract again.</source>
         <translation>%1 wurde während des Extrahierens durch eine andere Datei ersetzt. Es wurde nichts behalten; extrahiere erneut.</translation>
     </message>
@@ -485,7 +529,7 @@ Die PSP verwendet ein anderes Format mit derselben Kennung aus vier Buchstaben. 
         <translation>Pellmell Derby – Einstellungen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="+243"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="+245"/>
         <location filename="../../src/ui/window/mainwindow.cpp" line="-452"/>
         <source>%1 (from the file)</source>
         <translation>%1 (aus der Datei)</translation>
@@ -749,7 +793,7 @@ Einträge unter „Erweitert“ bleiben unverändert, denn für sie ist dieses F
         <translation>Sticks und Trigger</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+134"/>
         <source>Reset Controller</source>
         <translation>Controller zurücksetzen</translation>
     </message>
@@ -803,12 +847,12 @@ gespeichert, den dein Layout erzeugt.</translation>
         <location line="+10"/>
         <location line="+15"/>
         <location line="+5"/>
-        <location line="+115"/>
+        <location line="+132"/>
         <source>Extract Files</source>
         <translation>Dateien extrahieren</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-152"/>
         <source>Extracting the game&apos;s files…</source>
         <translation>Spieldateien werden extrahiert…</translation>
     </message>
@@ -845,7 +889,12 @@ The game now uses that folder, so the image can be moved or deleted. The change 
 Das Spiel verwendet ab jetzt diesen Ordner, du kannst das Disc-Image also verschieben oder löschen. Die Änderung bleibt erhalten, wenn du speicherst.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+57"/>
+        <source>The system would not start another thread, so nothing was done. Close other programs and try again.</source>
+        <translation>Das System wollte keinen weiteren Thread starten, daher ist nichts geschehen. Schließe andere Programme und versuche es erneut.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <location line="+9"/>
         <source>Verify</source>
         <translation>Disc prüfen</translation>
@@ -866,12 +915,17 @@ Das Spiel verwendet ab jetzt diesen Ordner, du kannst das Disc-Image also versch
         <translation>Die Prüfung wurde abgebrochen. Nichts wurde verändert.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>✓ The disc is intact: every byte could be read and every checksum matched.</source>
-        <translation>✓ Die Disc ist intakt: Jedes Byte ließ sich lesen, und jede Prüfsumme stimmt.</translation>
+        <location line="+7"/>
+        <source>✓ The disc is intact: every byte could be read, and every block&apos;s checksum matched.</source>
+        <translation>✓ Die Disc ist intakt: Jedes Byte ließ sich lesen, und die Prüfsumme jedes Blocks stimmt.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+1"/>
+        <source>✓ The disc is intact: every byte could be read.</source>
+        <translation>✓ Die Disc ist intakt: Jedes Byte ließ sich lesen.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>This disc has already been extracted to:
 
 %1
@@ -894,7 +948,7 @@ Diesen Ordner verwenden?</translation>
         <translation>%1 existiert bereits und enthält nicht die extrahierten Dateien dieser Disc. Extrahiert wird immer nur in einen neuen Ordner, wähle also einen anderen Ort.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Copy the game&apos;s files out of the disc image into this folder?
 
 %1
@@ -907,7 +961,7 @@ They take %2 MiB. The image itself is not changed.</source>
 Sie belegen %2 MiB. Das Disc-Image selbst bleibt unverändert.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Extract</source>
         <translation>Extrahieren</translation>
     </message>
@@ -1223,7 +1277,7 @@ eine Zeile mit einem solchen Schlüssel wird beim Speichern übergangen: Der Wer
 des Elements gilt.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="-368"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="-372"/>
         <source>%1%</source>
         <comment>a percentage; some languages put a space before the sign</comment>
         <translation>%1&#xa0;%</translation>
@@ -1293,7 +1347,7 @@ solange die Taste gedrückt ist, die sie nennt.</translation>
         <translation>Kein Controller verbunden: Wähle in den Menüs aus oder schließe einen an, um die Tasten per Druck zu belegen.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Connected: %1</source>
         <translation>Verbunden: %1</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AppPaths</name>
     <message>
-        <location filename="../../src/paths/apppaths.cpp" line="+61"/>
+        <location filename="../../src/paths/apppaths.cpp" line="+83"/>
         <source>%1 is not executable.</source>
         <translation>%1 no es ejecutable.</translation>
     </message>
@@ -17,31 +17,29 @@
 <context>
     <name>DiscImage</name>
     <message>
-        <location filename="../../src/disc/discimage.cpp" line="+438"/>
+        <location filename="../../src/disc/discimage.cpp" line="+478"/>
         <source>There is no such file.</source>
         <translation>No existe ese archivo.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-387"/>
         <source>That is a folder, not a disc image.</source>
         <translation>Eso es una carpeta, no una imagen de disco.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+410"/>
         <location filename="../../src/disc/extract.cpp" line="+461"/>
-        <location line="+7"/>
-        <location line="+96"/>
-        <location filename="../../src/disc/verify.cpp" line="+188"/>
+        <location line="+106"/>
         <source>The image could not be read past its header.</source>
         <translation>No se pudo leer la imagen más allá de su cabecera.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <source>This is a readable disc image, but of another game (%1).</source>
         <translation>Es una imagen de disco legible, pero de otro juego (%1).</translation>
     </message>
     <message>
-        <location filename="../../src/disc/extract.cpp" line="-435"/>
+        <location filename="../../src/disc/extract.cpp" line="-436"/>
         <source>Could not write %1: %2</source>
         <translation>No se pudo escribir %1: %2</translation>
     </message>
@@ -52,18 +50,18 @@
     </message>
     <message>
         <location line="+49"/>
-        <location line="+163"/>
+        <location line="+164"/>
         <location line="+6"/>
         <source>Could not create %1.</source>
         <translation>No se pudo crear %1.</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-63"/>
         <source>%1 already exists. Extracting only ever writes a new folder.</source>
         <translation>%1 ya existe. La extracción siempre crea una carpeta nueva.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>The image&apos;s header describes a program far larger than this game&apos;s. It is damaged.</source>
         <translation>La cabecera de la imagen describe un programa mucho mayor que el de este juego. La imagen está dañada.</translation>
     </message>
@@ -78,7 +76,12 @@
         <translation>No hay suficiente espacio libre ahí: los archivos del juego necesitan %1 MB y la unidad tiene %2 MB libres.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+29"/>
+        <source>There is not enough memory to extract the image.</source>
+        <translation>No hay memoria suficiente para extraer la imagen.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>The extracted files could not be written to the disk: %1</source>
         <translation>No se pudieron escribir en el disco los archivos extraídos: %1</translation>
     </message>
@@ -88,12 +91,12 @@
         <translation>No se pudieron mover los archivos extraídos a %1.</translation>
     </message>
     <message>
-        <location filename="../../src/disc/discimage.cpp" line="-86"/>
+        <location filename="../../src/disc/discimage.cpp" line="-89"/>
         <source>That image&apos;s file table names more than any table can hold. It is damaged or has been altered.</source>
         <translation>La tabla de archivos de esa imagen declara más entradas de las que admite cualquier tabla. La imagen está dañada o ha sido alterada.</translation>
     </message>
     <message>
-        <location filename="../../src/disc/extract.cpp" line="-75"/>
+        <location filename="../../src/disc/extract.cpp" line="-81"/>
         <source>Another extraction into %1 is running. Wait for it to finish, or choose another folder.</source>
         <translation>Ya hay otra extracción en curso en %1. Espera a que termine o elige otra carpeta.</translation>
     </message>
@@ -108,7 +111,7 @@
         <translation>No se pudo eliminar del todo la copia sin terminar; lo que queda de ella está en %1.</translation>
     </message>
     <message>
-        <location filename="../../src/disc/discimage.cpp" line="-351"/>
+        <location filename="../../src/disc/discimage.cpp" line="-395"/>
         <source>Out of memory.</source>
         <translation>No hay memoria suficiente.</translation>
     </message>
@@ -250,6 +253,37 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
         <translation>El bloque %1 de ese archivo .gcz no se puede leer ni descomprimir: la imagen está dañada o truncada.</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+7"/>
+        <source>That is a special file, not a disc image.</source>
+        <translation>Eso es un archivo especial, no una imagen de disco.</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>There is not enough memory to read that .gcz file: each of its blocks needs %1. Close other programs and try again.</source>
+        <translation>No hay memoria suficiente para leer ese archivo .gcz: cada uno de sus bloques necesita %1. Cierra otros programas y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>That .gcz file&apos;s header gives a disc size or a data size that its block table cannot hold. It is damaged; re-create it, or use a plain .iso.</source>
+        <translation>La cabecera de ese archivo .gcz indica un tamaño de disco o de datos que su tabla de bloques no puede contener. Está dañado; vuelve a crearlo o usa un .iso normal.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>That is a named pipe (FIFO), not a disc image.</source>
+        <translation>Eso es una tubería con nombre (FIFO), no una imagen de disco.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>That is a device, not a disc image.</source>
+        <translation>Eso es un dispositivo, no una imagen de disco.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>That is a socket, not a disc image.</source>
+        <translation>Eso es un socket, no una imagen de disco.</translation>
+    </message>
+    <message>
         <location line="+11"/>
         <source>1 byte</source>
         <translation>1 byte</translation>
@@ -265,27 +299,37 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
         <translation>%1 MB</translation>
     </message>
     <message>
-        <location filename="../../src/disc/extract.cpp" line="-242"/>
+        <location line="+448"/>
+        <source>A thread to read the image could not be started: %1.</source>
+        <translation>No se pudo iniciar un hilo para leer la imagen: %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/disc/extract.cpp" line="-243"/>
         <source>This stopped the copy of %1.</source>
         <translation>Esto detuvo la copia de %1.</translation>
     </message>
     <message>
-        <location filename="../../src/disc/verify.cpp" line="+20"/>
+        <location filename="../../src/disc/discimage.cpp" line="+6"/>
         <source>The file %1 does not lie within the disc: it ends at byte %2, and the disc has %3 bytes.</source>
         <translation>El archivo %1 no está dentro del disco: termina en el byte %2 y el disco tiene %3 bytes.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../../src/disc/verify.cpp" line="+198"/>
+        <source>There is not enough memory to verify the image.</source>
+        <translation>No hay memoria suficiente para verificar la imagen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The hashes could not be computed.</source>
         <translation>No se pudieron calcular los hashes.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+20"/>
         <source>The image could not be read beyond byte %1 of the disc.</source>
         <translation>La imagen no se pudo leer más allá del byte %1 del disco.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>This image is NKit-processed: its padding is not the disc&apos;s, so these hashes cannot match a dump database&apos;s.</source>
         <translation>Esta imagen está procesada con NKit: su relleno no es el del disco, así que estos hashes no pueden coincidir con los de una base de datos de volcados.</translation>
     </message>
@@ -295,7 +339,7 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
         <translation>Esta imagen está recortada (es más corta que un disco completo), así que estos hashes no pueden coincidir con los de una base de datos de volcados.</translation>
     </message>
     <message>
-        <location filename="../../src/disc/extract.cpp" line="+286"/>
+        <location filename="../../src/disc/extract.cpp" line="+293"/>
         <source>%1 was replaced by another file during the extraction. Nothing was kept; extract again.</source>
         <translation>%1 fue sustituido por otro archivo durante la extracción. No se ha conservado nada; vuelve a extraer.</translation>
     </message>
@@ -485,7 +529,7 @@ La PSP usa otro formato con la misma firma de cuatro letras. Convierte la imagen
         <translation>Ajustes de Pellmell Derby</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="+243"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="+245"/>
         <location filename="../../src/ui/window/mainwindow.cpp" line="-452"/>
         <source>%1 (from the file)</source>
         <translation>%1 (del archivo)</translation>
@@ -749,7 +793,7 @@ Lo que hay en Avanzado no cambia: esta ventana no se encarga de restablecerlo. N
         <translation>Sticks y gatillos</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+134"/>
         <source>Reset Controller</source>
         <translation>Restablecer mando</translation>
     </message>
@@ -803,12 +847,12 @@ la letra que escribe tu distribución.</translation>
         <location line="+10"/>
         <location line="+15"/>
         <location line="+5"/>
-        <location line="+115"/>
+        <location line="+132"/>
         <source>Extract Files</source>
         <translation>Extraer archivos</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-152"/>
         <source>Extracting the game&apos;s files…</source>
         <translation>Extrayendo los archivos del juego…</translation>
     </message>
@@ -845,7 +889,12 @@ The game now uses that folder, so the image can be moved or deleted. The change 
 Ahora el juego usa esa carpeta, así que puedes mover o borrar la imagen. El cambio se conservará cuando guardes.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+57"/>
+        <source>The system would not start another thread, so nothing was done. Close other programs and try again.</source>
+        <translation>El sistema no quiso iniciar otro hilo, así que no se hizo nada. Cierra otros programas y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <location line="+9"/>
         <source>Verify</source>
         <translation>Verificar</translation>
@@ -866,12 +915,17 @@ Ahora el juego usa esa carpeta, así que puedes mover o borrar la imagen. El cam
         <translation>Se ha cancelado la verificación. No se ha cambiado nada.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>✓ The disc is intact: every byte could be read and every checksum matched.</source>
-        <translation>✓ El disco está intacto: se pudo leer cada byte y todas las sumas de comprobación coinciden.</translation>
+        <location line="+7"/>
+        <source>✓ The disc is intact: every byte could be read, and every block&apos;s checksum matched.</source>
+        <translation>✓ El disco está intacto: se pudo leer cada byte y la suma de comprobación de cada bloque coincide.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+1"/>
+        <source>✓ The disc is intact: every byte could be read.</source>
+        <translation>✓ El disco está intacto: se pudo leer cada byte.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>This disc has already been extracted to:
 
 %1
@@ -894,7 +948,7 @@ Use that folder?</source>
         <translation>%1 ya existe y no es una extracción de este disco. La extracción siempre crea una carpeta nueva, así que elige otro lugar.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Copy the game&apos;s files out of the disc image into this folder?
 
 %1
@@ -907,7 +961,7 @@ They take %2 MiB. The image itself is not changed.</source>
 Ocupan %2 MiB. La imagen no se modifica.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Extract</source>
         <translation>Extraer</translation>
     </message>
@@ -1221,7 +1275,7 @@ Las claves que pertenecen a un control de esta ventana nunca aparecen aquí, y
 una fila que nombre una se ignora al guardar: manda el valor del control.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="-368"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="-372"/>
         <source>%1%</source>
         <comment>a percentage; some languages put a space before the sign</comment>
         <translation>%1&#xa0;%</translation>
@@ -1291,7 +1345,7 @@ pulsado el botón que nombra.</translation>
         <translation>No hay ningún mando conectado: elige en los menús o conecta uno para asignar los botones pulsándolos.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Connected: %1</source>
         <translation>Conectado: %1</translation>
     </message>

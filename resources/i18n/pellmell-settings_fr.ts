@@ -4,7 +4,7 @@
 <context>
     <name>AppPaths</name>
     <message>
-        <location filename="../../src/paths/apppaths.cpp" line="+61"/>
+        <location filename="../../src/paths/apppaths.cpp" line="+83"/>
         <source>%1 is not executable.</source>
         <translation>%1 n&apos;est pas exécutable.</translation>
     </message>
@@ -17,31 +17,29 @@
 <context>
     <name>DiscImage</name>
     <message>
-        <location filename="../../src/disc/discimage.cpp" line="+438"/>
+        <location filename="../../src/disc/discimage.cpp" line="+478"/>
         <source>There is no such file.</source>
         <translation>Ce fichier n&apos;existe pas.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-387"/>
         <source>That is a folder, not a disc image.</source>
         <translation>C&apos;est un dossier, pas une image disque.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+410"/>
         <location filename="../../src/disc/extract.cpp" line="+461"/>
-        <location line="+7"/>
-        <location line="+96"/>
-        <location filename="../../src/disc/verify.cpp" line="+188"/>
+        <location line="+106"/>
         <source>The image could not be read past its header.</source>
         <translation>L&apos;image n&apos;a pas pu être lue au-delà de son en-tête.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <source>This is a readable disc image, but of another game (%1).</source>
         <translation>C&apos;est une image disque lisible, mais d&apos;un autre jeu (%1).</translation>
     </message>
     <message>
-        <location filename="../../src/disc/extract.cpp" line="-435"/>
+        <location filename="../../src/disc/extract.cpp" line="-436"/>
         <source>Could not write %1: %2</source>
         <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
@@ -52,18 +50,18 @@
     </message>
     <message>
         <location line="+49"/>
-        <location line="+163"/>
+        <location line="+164"/>
         <location line="+6"/>
         <source>Could not create %1.</source>
         <translation>Impossible de créer %1.</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-63"/>
         <source>%1 already exists. Extracting only ever writes a new folder.</source>
         <translation>%1 existe déjà. L&apos;extraction crée toujours un nouveau dossier.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>The image&apos;s header describes a program far larger than this game&apos;s. It is damaged.</source>
         <translation>L&apos;en-tête de l&apos;image décrit un programme bien plus grand que celui de ce jeu. L&apos;image est endommagée.</translation>
     </message>
@@ -78,7 +76,12 @@
         <translation>Il n&apos;y a pas assez d&apos;espace libre à cet endroit&#xa0;: les fichiers du jeu occupent %1 Mo et il ne reste que %2 Mo sur ce lecteur.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+29"/>
+        <source>There is not enough memory to extract the image.</source>
+        <translation>Mémoire insuffisante pour extraire l&apos;image.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>The extracted files could not be written to the disk: %1</source>
         <translation>Impossible d&apos;écrire les fichiers extraits sur le disque&#xa0;: %1</translation>
     </message>
@@ -88,12 +91,12 @@
         <translation>Impossible de déplacer les fichiers extraits vers %1.</translation>
     </message>
     <message>
-        <location filename="../../src/disc/discimage.cpp" line="-86"/>
+        <location filename="../../src/disc/discimage.cpp" line="-89"/>
         <source>That image&apos;s file table names more than any table can hold. It is damaged or has been altered.</source>
         <translation>La table des fichiers de cette image nomme plus d&apos;entrées qu&apos;aucune table ne peut en contenir. L&apos;image est endommagée ou a été modifiée.</translation>
     </message>
     <message>
-        <location filename="../../src/disc/extract.cpp" line="-75"/>
+        <location filename="../../src/disc/extract.cpp" line="-81"/>
         <source>Another extraction into %1 is running. Wait for it to finish, or choose another folder.</source>
         <translation>Une autre extraction vers %1 est en cours. Attendez qu&apos;elle se termine, ou choisissez un autre dossier.</translation>
     </message>
@@ -108,7 +111,7 @@
         <translation>La copie inachevée n&apos;a pas pu être entièrement supprimée&#xa0;; ce qu&apos;il en reste se trouve dans %1.</translation>
     </message>
     <message>
-        <location filename="../../src/disc/discimage.cpp" line="-351"/>
+        <location filename="../../src/disc/discimage.cpp" line="-395"/>
         <source>Out of memory.</source>
         <translation>Mémoire insuffisante.</translation>
     </message>
@@ -250,6 +253,37 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
         <translation>Le bloc %1 de ce fichier .gcz ne peut être ni lu ni décompressé&#xa0;: l&apos;image est endommagée ou tronquée.</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+7"/>
+        <source>That is a special file, not a disc image.</source>
+        <translation>C&apos;est un fichier spécial, pas une image disque.</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>There is not enough memory to read that .gcz file: each of its blocks needs %1. Close other programs and try again.</source>
+        <translation>Mémoire insuffisante pour lire ce fichier .gcz&#xa0;: chacun de ses blocs demande %1. Fermez d&apos;autres programmes et réessayez.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>That .gcz file&apos;s header gives a disc size or a data size that its block table cannot hold. It is damaged; re-create it, or use a plain .iso.</source>
+        <translation>L&apos;en-tête de ce fichier .gcz indique une taille de disque ou de données que sa table de blocs ne peut pas contenir. Il est endommagé&#xa0;; recréez-le, ou utilisez un simple .iso.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>That is a named pipe (FIFO), not a disc image.</source>
+        <translation>C&apos;est un tube nommé (FIFO), pas une image disque.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>That is a device, not a disc image.</source>
+        <translation>C&apos;est un périphérique, pas une image disque.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>That is a socket, not a disc image.</source>
+        <translation>C&apos;est un socket, pas une image disque.</translation>
+    </message>
+    <message>
         <location line="+11"/>
         <source>1 byte</source>
         <translation>1 octet</translation>
@@ -265,27 +299,37 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
         <translation>%1 Mo</translation>
     </message>
     <message>
-        <location filename="../../src/disc/extract.cpp" line="-242"/>
+        <location line="+448"/>
+        <source>A thread to read the image could not be started: %1.</source>
+        <translation>Impossible de démarrer un fil d&apos;exécution pour lire l&apos;image&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/disc/extract.cpp" line="-243"/>
         <source>This stopped the copy of %1.</source>
         <translation>Cela a interrompu la copie de %1.</translation>
     </message>
     <message>
-        <location filename="../../src/disc/verify.cpp" line="+20"/>
+        <location filename="../../src/disc/discimage.cpp" line="+6"/>
         <source>The file %1 does not lie within the disc: it ends at byte %2, and the disc has %3 bytes.</source>
         <translation>Le fichier %1 ne se trouve pas dans le disque&#xa0;: il se termine à l&apos;octet %2, et le disque compte %3 octets.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../../src/disc/verify.cpp" line="+198"/>
+        <source>There is not enough memory to verify the image.</source>
+        <translation>Mémoire insuffisante pour vérifier l&apos;image.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The hashes could not be computed.</source>
         <translation>Les empreintes n&apos;ont pas pu être calculées.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+20"/>
         <source>The image could not be read beyond byte %1 of the disc.</source>
         <translation>L&apos;image n&apos;a pas pu être lue au-delà de l&apos;octet %1 du disque.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>This image is NKit-processed: its padding is not the disc&apos;s, so these hashes cannot match a dump database&apos;s.</source>
         <translation>Cette image a été traitée par NKit&#xa0;: son remplissage n&apos;est pas celui du disque, ces empreintes ne peuvent donc pas correspondre à celles d&apos;une base de données de dumps.</translation>
     </message>
@@ -295,7 +339,7 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
         <translation>Cette image est rognée (plus courte qu&apos;un disque complet)&#xa0;: ces empreintes ne peuvent donc pas correspondre à celles d&apos;une base de données de dumps.</translation>
     </message>
     <message>
-        <location filename="../../src/disc/extract.cpp" line="+286"/>
+        <location filename="../../src/disc/extract.cpp" line="+293"/>
         <source>%1 was replaced by another file during the extraction. Nothing was kept; extract again.</source>
         <translation>%1 a été remplacé par un autre fichier pendant l&apos;extraction. Rien n&apos;a été conservé&#xa0;; relancez l&apos;extraction.</translation>
     </message>
@@ -485,7 +529,7 @@ La PSP utilise un autre format avec la même signature de quatre lettres. Conver
         <translation>Réglages de Pellmell Derby</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="+243"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="+245"/>
         <location filename="../../src/ui/window/mainwindow.cpp" line="-452"/>
         <source>%1 (from the file)</source>
         <translation>%1 (lu dans le fichier)</translation>
@@ -749,7 +793,7 @@ Les réglages de la section Avancé ne sont pas concernés&#xa0;: cette fenêtre
         <translation>Sticks et gâchettes</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+134"/>
         <source>Reset Controller</source>
         <translation>Réinitialiser la manette</translation>
     </message>
@@ -803,12 +847,12 @@ produite par votre clavier qui est enregistrée.</translation>
         <location line="+10"/>
         <location line="+15"/>
         <location line="+5"/>
-        <location line="+115"/>
+        <location line="+132"/>
         <source>Extract Files</source>
         <translation>Extraire les fichiers</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-152"/>
         <source>Extracting the game&apos;s files…</source>
         <translation>Extraction des fichiers du jeu…</translation>
     </message>
@@ -845,7 +889,12 @@ The game now uses that folder, so the image can be moved or deleted. The change 
 Le jeu utilise désormais ce dossier&#xa0;: l&apos;image disque peut donc être déplacée ou supprimée. Ce changement sera conservé à l&apos;enregistrement.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+57"/>
+        <source>The system would not start another thread, so nothing was done. Close other programs and try again.</source>
+        <translation>Le système n&apos;a pas voulu démarrer un autre fil d&apos;exécution, rien n&apos;a donc été fait. Fermez d&apos;autres programmes et réessayez.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <location line="+9"/>
         <source>Verify</source>
         <translation>Vérifier</translation>
@@ -866,12 +915,17 @@ Le jeu utilise désormais ce dossier&#xa0;: l&apos;image disque peut donc être 
         <translation>La vérification a été annulée. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>✓ The disc is intact: every byte could be read and every checksum matched.</source>
-        <translation>✓ Le disque est intact&#xa0;: chaque octet a pu être lu et chaque somme de contrôle correspond.</translation>
+        <location line="+7"/>
+        <source>✓ The disc is intact: every byte could be read, and every block&apos;s checksum matched.</source>
+        <translation>✓ Le disque est intact&#xa0;: chaque octet a pu être lu, et la somme de contrôle de chaque bloc correspond.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+1"/>
+        <source>✓ The disc is intact: every byte could be read.</source>
+        <translation>✓ Le disque est intact&#xa0;: chaque octet a pu être lu.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>This disc has already been extracted to:
 
 %1
@@ -894,7 +948,7 @@ Utiliser ce dossier&#xa0;?</translation>
         <translation>%1 existe déjà et ne provient pas de l&apos;extraction de ce disque. L&apos;extraction crée toujours un nouveau dossier&#xa0;: choisissez un autre emplacement.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Copy the game&apos;s files out of the disc image into this folder?
 
 %1
@@ -907,7 +961,7 @@ They take %2 MiB. The image itself is not changed.</source>
 Ils occupent %2 Mio. L&apos;image disque elle-même n&apos;est pas modifiée.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Extract</source>
         <translation>Extraire</translation>
     </message>
@@ -1222,7 +1276,7 @@ ici, et une ligne qui en nomme une est ignorée à l&apos;enregistrement&#xa0;: 
 du contrôle l&apos;emporte.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/window/gamepadpage.cpp" line="-368"/>
+        <location filename="../../src/ui/window/gamepadpage.cpp" line="-372"/>
         <source>%1%</source>
         <comment>a percentage; some languages put a space before the sign</comment>
         <translation>%1&#xa0;%</translation>
@@ -1292,7 +1346,7 @@ que le bouton qu&apos;elle nomme est enfoncé.</translation>
         <translation>Aucune manette connectée&#xa0;: choisissez dans les menus, ou branchez-en une pour assigner les boutons en appuyant dessus.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Connected: %1</source>
         <translation>Manette connectée&#xa0;: %1</translation>
     </message>

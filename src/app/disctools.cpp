@@ -8,6 +8,8 @@
 #include <atomic>
 #include <csignal>
 
+#include <unistd.h>
+
 namespace {
 
 // Text that comes from a disc (its title, names in its table, messages that
@@ -91,13 +93,13 @@ private:
 
 // Prints one line each time the tens digit changes; -1 / 10 is 0, so the
 // first line is the first value of 10 or more.
-DiscImage::Progress tensOfPercent(int &last)
+DiscImage::Progress tensOfPercent(int &last, QTextStream &to = out())
 {
-    return [&last](qint64 done, qint64 total) {
+    return [&last, &to](qint64 done, qint64 total) {
         const int percent = total > 0 ? int(done * 100 / total) : 0;
         if (percent / 10 != last / 10) {
-            out() << percent << "%\n";
-            out().flush();
+            to << percent << "%\n";
+            to.flush();
         }
         last = percent;
     };
@@ -135,9 +137,13 @@ int verifyImage(const QString &image)
     interruptSignal = 0;
     const InterruptGuard guard;
     int last = -1;
+    // Progress is for a person watching: on standard error, and only when
+    // that is a terminal, so that what a pipe gets is the result alone.
+    QTextStream progressStream(stderr);
+    const DiscImage::Progress progress = isatty(STDERR_FILENO) ? tensOfPercent(last, progressStream)
+                                                               : DiscImage::Progress();
     DiscImage::Verification found;
-    const DiscImage::ExtractResult result =
-        DiscImage::verify(image, tensOfPercent(last), interrupted, &found);
+    const DiscImage::ExtractResult result = DiscImage::verify(image, progress, interrupted, &found);
     out() << "image:   " << shownSafely(QDir::toNativeSeparators(image)) << '\n';
     if (result == DiscImage::Cancelled) {
         out() << "cancelled: interrupted by " << (interruptSignal == SIGTERM ? "SIGTERM" : "SIGINT") << '\n';
@@ -160,7 +166,7 @@ int verifyImage(const QString &image)
     if (found.intact)
         out() << "intact";
     else
-        out() << (result == DiscImage::Failed ? "FAILED: " : "DAMAGED: ")
+        out() << (result == DiscImage::Failed ? "FAILED: " : found.incomplete ? "INCOMPLETE: " : "DAMAGED: ")
               << shownSafely(found.problem.english(), true);
     out() << '\n';
     out().flush();

@@ -56,6 +56,15 @@ int main(int argc, char *argv[])
         out().flush();
         return 2;
     }
+    // Every path the tool uses is built on its own folder: one whose name no
+    // text can hold would have it read, and save, another folder's file.
+    const QString gameFolder = AppPaths::unnamableGameFolder();
+    if (!gameFolder.isEmpty()) {
+        out() << "cannot use the game folder \"" << DiscImage::oneLine(gameFolder)
+              << "\": its name is not valid UTF-8, so its files cannot be named; rename the folder\n";
+        out().flush();
+        return 2;
+    }
     chooseHeadlessPlatform(argc, argv);
     QApplication app(argc, argv);
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/settings.png")));

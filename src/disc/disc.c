@@ -12,6 +12,11 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/types.h>
+#include <sys/stat.h>
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include <libdeflate.h>
 
@@ -38,9 +43,10 @@
    of blocks, not the whole table (a third of a megabyte for a full disc). */
 #define GCZ_TABLE_PAGE 4096u
 #define GCZ_CACHE_SLOTS 16u
-/* Sixteen blocks of the common sizes; fewer of the rare huge ones. */
-#define GCZ_CACHE_BUDGET 33554432u
-#define GCZ_MIN_CACHE_SLOTS 2u
+/* Sixteen blocks of the common sizes; fewer of the rare huge ones, down to
+   one: every read copies out of one block at a time. */
+#define GCZ_CACHE_BUDGET 16777216u
+#define GCZ_MIN_CACHE_SLOTS 1u
 #define EMPTY_SLOT 0xFFFFFFFFu
 
 #define FST_MAX_SIZE 16777216u
@@ -154,7 +160,17 @@ static const char *const message_formats[PORT_DISC_MSG_COUNT] = {
     /* PORT_DISC_MSG_BLOCK_UNREADABLE */
     "Block %s of that .gcz file cannot be read or decoded: the image is damaged or\n"
     "truncated.",
+    /* PORT_DISC_MSG_NOT_A_FILE */ "That is a %s, not a disc image.",
+    /* PORT_DISC_MSG_BLOCK_MEMORY */
+    "There is not enough memory to read that .gcz file: each of its blocks needs\n"
+    "%s. Close other programs and try again.",
+    /* PORT_DISC_MSG_GCZ_SIZES */
+    "That .gcz file's header gives a disc size or a data size that its block\n"
+    "table cannot hold. It is damaged; re-create it, or use a plain .iso.",
 };
+
+/* By PORT_DISC_NOT_FILE_* kind. */
+static const char *const not_file_words[] = { "special file", "folder", "named pipe (FIFO)", "device", "socket" };
 
 /* A size as the messages give it: bytes below a MiB, else whole MB rounded up. */
 static void size_text(char *dst, size_t size, uint64_t bytes)
@@ -181,6 +197,14 @@ size_t port_disc_message_text(const PortDiscMessage *message, char *dst, size_t 
     case PORT_DISC_MSG_CANNOT_OPEN:
     case PORT_DISC_MSG_RVZ_WIA:
         n = snprintf(dst, size, format, message->text);
+        break;
+    case PORT_DISC_MSG_NOT_A_FILE:
+        n = snprintf(dst, size, format,
+                     not_file_words[message->number[0] <= PORT_DISC_NOT_FILE_SOCKET ? message->number[0] : 0]);
+        break;
+    case PORT_DISC_MSG_BLOCK_MEMORY:
+        size_text(a, sizeof a, message->number[0]);
+        n = snprintf(dst, size, format, a);
         break;
     case PORT_DISC_MSG_INCOMPLETE:
         size_text(a, sizeof a, message->number[0]);
@@ -337,13 +361,22 @@ static int ciso_open(PortDisc *disc, const unsigned char *probe, char *err, size
         return -1;
     }
     disc->ciso_blocks = CISO_MAP_SIZE;
-    /* Expanded once into ordinals, so a read never has to count 1-bytes. */
-    for (uint32_t i = 0; i < CISO_MAP_SIZE; ++i) {
-        if (map[i] > 1) {
+    /* Every open of a CISO walks its whole map, so it is walked lightly: one
+       test per eight bytes for anything but 0 and 1 (the map is a multiple of
+       eight long), then no test at all per byte. */
+    for (uint32_t i = 0; i < CISO_MAP_SIZE; i += 8) {
+        uint64_t word;
+        memcpy(&word, map + i, sizeof word);
+        if (word & UINT64_C(0xFEFEFEFEFEFEFEFE)) {
             report(err, errSize, why, PORT_DISC_MSG_CISO_MAP_BYTES, NULL, 0, 0);
             return -1;
         }
-        disc->ciso_map[i] = (int16_t)(map[i] ? stored++ : -1);
+    }
+    /* Expanded once into ordinals, so a read never has to count 1-bytes: a
+       stored block gets the count before it, an unstored one -1. */
+    for (uint32_t i = 0; i < CISO_MAP_SIZE; ++i) {
+        disc->ciso_map[i] = (int16_t)((stored + 1) * map[i] - 1);
+        stored += map[i];
     }
     if (disc->ciso_map[0] < 0) {
         report(err, errSize, why, PORT_DISC_MSG_CISO_NO_FIRST_BLOCK, NULL, 0, 0);
@@ -378,6 +411,17 @@ static int gcz_open(PortDisc *disc, const unsigned char *probe, char *err, size_
 
     /* Pointers, then one 4-byte checksum per block, then the data. */
     disc->gcz_data_start = GCZ_HEADER_SIZE + (uint64_t)12 * disc->gcz_blocks;
+
+    /* The disc ends in the last block, and no block is stored longer than the
+       most a block can take; a header that says otherwise would have reads
+       pad the disc with zeros or reach past any file. */
+    uint64_t blocks_hold = (uint64_t)disc->gcz_blocks * disc->block_size;
+    uint64_t most_stored = (uint64_t)disc->gcz_blocks * (disc->block_size + disc->block_size / 8 + 256);
+    if (disc->gcz_disc_size > blocks_hold || disc->gcz_disc_size <= blocks_hold - disc->block_size
+        || disc->gcz_compressed_size > most_stored) {
+        report(err, errSize, why, PORT_DISC_MSG_GCZ_SIZES, NULL, 0, 0);
+        return -1;
+    }
 
     size_t table = (size_t)disc->gcz_blocks * sizeof *disc->gcz_offsets;
     disc->gcz_offsets = (uint64_t *)malloc(table);
@@ -419,13 +463,76 @@ static int gcz_open(PortDisc *disc, const unsigned char *probe, char *err, size_
     return 0;
 }
 
+/* A read that came back short: a GCZ block that fails its checksum, or no
+   memory for one, is said as such; anything else (a block cut off, one that
+   does not decode) is the caller's own message, which names truncation. */
+static void report_short_read(const PortDisc *disc, char *err, size_t errSize, PortDiscMessage *why,
+                              PortDiscMessageId otherwise)
+{
+    if (disc->read_failure == PORT_DISC_MSG_BLOCK_DAMAGED || disc->read_failure == PORT_DISC_MSG_BLOCK_MEMORY)
+        report(err, errSize, why, disc->read_failure, NULL,
+               disc->read_failure == PORT_DISC_MSG_BLOCK_MEMORY ? disc->gcz_slot_size : disc->failed_block, 0);
+    else
+        report(err, errSize, why, otherwise, NULL, 0, 0);
+}
+
+#ifndef _WIN32
+static uint64_t not_file_kind(mode_t mode)
+{
+    return S_ISDIR(mode)                     ? PORT_DISC_NOT_FILE_FOLDER
+        : S_ISFIFO(mode)                     ? PORT_DISC_NOT_FILE_PIPE
+        : S_ISCHR(mode) || S_ISBLK(mode)     ? PORT_DISC_NOT_FILE_DEVICE
+        : S_ISSOCK(mode)                     ? PORT_DISC_NOT_FILE_SOCKET
+                                             : PORT_DISC_NOT_FILE_OTHER;
+}
+#endif
+
+/* Opens path for reading only if it is a regular file, without waiting: a
+   named pipe would hold a blocking open until something writes into it, and
+   a terminal until someone types. Anything else is named from its status and
+   never opened (opening some devices does something); the status of what was
+   opened is checked again, for a file swapped in between. */
+static FILE *open_regular(const char *path, char *err, size_t errSize, PortDiscMessage *why)
+{
+#ifdef _WIN32
+    struct _stat64 st;
+    if (_stat64(path, &st) == 0 && !(st.st_mode & _S_IFREG)) {
+        report(err, errSize, why, PORT_DISC_MSG_NOT_A_FILE, NULL,
+               (st.st_mode & _S_IFDIR) ? PORT_DISC_NOT_FILE_FOLDER : PORT_DISC_NOT_FILE_DEVICE, 0);
+        return NULL;
+    }
+    FILE *file = fopen(path, "rb");
+#else
+    struct stat st;
+    if (stat(path, &st) == 0 && !S_ISREG(st.st_mode)) {
+        report(err, errSize, why, PORT_DISC_MSG_NOT_A_FILE, NULL, not_file_kind(st.st_mode), 0);
+        return NULL;
+    }
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    FILE *file = NULL;
+    if (fd >= 0 && fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
+        close(fd);
+        report(err, errSize, why, PORT_DISC_MSG_NOT_A_FILE, NULL, not_file_kind(st.st_mode), 0);
+        return NULL;
+    }
+    /* Reads of a regular file never wait for a writer; the flag only mattered for the open. */
+    if (fd >= 0 && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0)
+        file = fdopen(fd, "rb");
+    if (!file && fd >= 0)
+        close(fd);
+#endif
+    if (!file)
+        report(err, errSize, why, PORT_DISC_MSG_CANNOT_OPEN, path, 0, 0);
+    return file;
+}
+
 /* A container's first disc bytes must be a GameCube header, like a plain image's. */
 static int verify_container(PortDisc *disc, char *err, size_t errSize, PortDiscMessage *why)
 {
     unsigned char header[PROBE_BYTES];
     int64_t got = port_disc_read(disc, header, sizeof header, 0);
     if (got < (int64_t)NKIT_NEEDS) {
-        report(err, errSize, why, PORT_DISC_MSG_CONTAINER_SHORT, NULL, 0, 0);
+        report_short_read(disc, err, errSize, why, PORT_DISC_MSG_CONTAINER_SHORT);
         return -1;
     }
     if (memcmp(header + 0x1C, gamecube_magic, 4) != 0) {
@@ -450,9 +557,10 @@ PortDisc *port_disc_open2(const char *path, char *err, size_t errSize, PortDiscM
         return NULL;
     }
     disc->check_blocks = 1;
-    disc->file = path ? fopen(path, "rb") : NULL;
+    disc->file = path ? open_regular(path, err, errSize, why) : NULL;
     if (!disc->file) {
-        report(err, errSize, why, PORT_DISC_MSG_CANNOT_OPEN, path ? path : "", 0, 0);
+        if (!path)
+            report(err, errSize, why, PORT_DISC_MSG_CANNOT_OPEN, "", 0, 0);
         free(disc);
         return NULL;
     }
@@ -538,8 +646,10 @@ static int gcz_slot(PortDisc *disc, uint32_t block)
             slot = i;
     if (!disc->cache_data[slot]) {
         disc->cache_data[slot] = (unsigned char *)malloc(disc->gcz_slot_size);
-        if (!disc->cache_data[slot])
+        if (!disc->cache_data[slot]) {
+            disc->read_failure = PORT_DISC_MSG_BLOCK_MEMORY;
             return -1;
+        }
     }
     disc->cache_block[slot] = EMPTY_SLOT;
 
@@ -703,7 +813,7 @@ int port_disc_walk2(PortDisc *disc, port_disc_walk_fn callback, void *user, char
     if (!disc)
         return -1;
     if (port_disc_read(disc, header, sizeof header, 0) != (int64_t)sizeof header) {
-        report(err, errSize, why, PORT_DISC_MSG_SHORT_HEADER, NULL, 0, 0);
+        report_short_read(disc, err, errSize, why, PORT_DISC_MSG_SHORT_HEADER);
         return -1;
     }
     uint32_t fst_offset = get_be32(header + 0x424);
@@ -724,7 +834,7 @@ int port_disc_walk2(PortDisc *disc, port_disc_walk_fn callback, void *user, char
         return -1;
     }
     if (port_disc_read(disc, table, fst_size, fst_offset) != (int64_t)fst_size) {
-        report(err, errSize, why, PORT_DISC_MSG_TABLE_TRUNCATED, NULL, 0, 0);
+        report_short_read(disc, err, errSize, why, PORT_DISC_MSG_TABLE_TRUNCATED);
         free(table);
         return -1;
     }
@@ -807,7 +917,9 @@ void port_disc_read_failure(const PortDisc *disc, PortDiscMessage *why)
     if (!disc)
         return;
     why->id = disc->read_failure;
-    why->number[0] = disc->read_failure == PORT_DISC_MSG_NONE ? 0 : disc->failed_block;
+    why->number[0] = disc->read_failure == PORT_DISC_MSG_NONE ? 0
+        : disc->read_failure == PORT_DISC_MSG_BLOCK_MEMORY    ? disc->gcz_slot_size
+                                                              : disc->failed_block;
 }
 
 void port_disc_check_blocks(PortDisc *disc, int on)
@@ -823,9 +935,8 @@ uint64_t port_disc_size(const PortDisc *disc)
     if (disc->kind == KIND_PLAIN)
         return disc->file_size;
     if (disc->kind == KIND_CISO)
-        return DISC_MAX_SIZE;
-    uint64_t blocks = (uint64_t)disc->gcz_blocks * disc->block_size;
-    return disc->gcz_disc_size == 0 || disc->gcz_disc_size > blocks ? blocks : disc->gcz_disc_size;
+        return reach(disc) < DISC_MAX_SIZE ? reach(disc) : DISC_MAX_SIZE;
+    return disc->gcz_disc_size;
 }
 
 int port_disc_missing(PortDisc *disc, uint64_t end, uint64_t *missing, uint64_t *needed)

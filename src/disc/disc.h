@@ -63,10 +63,20 @@ typedef enum PortDiscMessageId {
     PORT_DISC_MSG_INCOMPLETE,         /* number[0]: bytes missing, number[1]: bytes the file needs */
     PORT_DISC_MSG_BLOCK_DAMAGED,      /* number[0]: the GCZ block whose checksum does not match */
     PORT_DISC_MSG_BLOCK_UNREADABLE,   /* number[0]: the GCZ block that could not be read or decoded */
+    PORT_DISC_MSG_NOT_A_FILE,         /* number[0]: a PORT_DISC_NOT_FILE_* kind */
+    PORT_DISC_MSG_BLOCK_MEMORY,       /* number[0]: the bytes one GCZ block needs */
+    PORT_DISC_MSG_GCZ_SIZES,
     PORT_DISC_MSG_COUNT               /* not a message: one past the last identity */
 } PortDiscMessageId;
 
 #define PORT_DISC_TEXT_ARG_SIZE 1024
+
+/* What stands at a path that is not a regular file (PORT_DISC_MSG_NOT_A_FILE). */
+#define PORT_DISC_NOT_FILE_OTHER 0
+#define PORT_DISC_NOT_FILE_FOLDER 1
+#define PORT_DISC_NOT_FILE_PIPE 2
+#define PORT_DISC_NOT_FILE_DEVICE 3
+#define PORT_DISC_NOT_FILE_SOCKET 4
 
 /* A message by identity, with its arguments; unused arguments are zero. */
 typedef struct PortDiscMessage {
@@ -101,15 +111,19 @@ int port_disc_looks_like_image(const char *name);
  * Returns a new handle, which the caller owns and releases with
  * port_disc_close, or null on failure with the reason written into err (at most
  * errSize bytes). On success err holds an empty string. A null path fails like
- * a file that cannot be opened.
+ * a file that cannot be opened. Only a regular file is taken: a folder, a
+ * named pipe, a device or a socket is refused at once, without waiting for a
+ * writer or a terminal.
  *
  * Meeting an NKit-processed image writes a two-line notice to standard error;
  * the image is then read like any plain one.
  *
  * A GCZ whose block table does not fit in the file is refused before the table
- * is allocated. Its blocks are checked against their stored checksums as they
- * are read (port_disc_check_blocks). Its block cache holds 16 blocks, or as many as fit in 32 MiB
- * (at least two) when the blocks are larger than 2 MiB.
+ * is allocated, and so is one whose header gives a disc size or a data size
+ * that its block count and block size cannot hold. Its blocks are checked
+ * against their stored checksums as they are read (port_disc_check_blocks).
+ * Its block cache holds 16 blocks, or as many as fit in 16 MiB (at least one)
+ * when the blocks are larger than 1 MiB.
  */
 PortDisc *port_disc_open(const char *path, char *err, size_t errSize);
 
@@ -171,7 +185,8 @@ int port_disc_walk2(PortDisc *disc, port_disc_walk_fn callback, void *user,
 /*
  * Why the last port_disc_read on the handle came back short or failed, when
  * the reader knows: PORT_DISC_MSG_BLOCK_DAMAGED or PORT_DISC_MSG_BLOCK_UNREADABLE
- * with the GCZ block in number[0]. PORT_DISC_MSG_NONE after a full read, and
+ * with the GCZ block in number[0], or PORT_DISC_MSG_BLOCK_MEMORY with the
+ * bytes a block needs in number[0]. PORT_DISC_MSG_NONE after a full read, and
  * after a short one that simply met the end of the data. A null why is
  * ignored; a null handle gives PORT_DISC_MSG_NONE.
  */
@@ -186,10 +201,11 @@ void port_disc_check_blocks(PortDisc *disc, int on);
 
 /*
  * The disc's length as the game sees it through the container: a plain
- * image's file length (shorter than a full disc when trimmed), 1,459,978,240
- * for a CISO (its unstored blocks read as zeros), and for a GCZ the disc size
- * its header gives, at most its block count times its block size. 0 for a
- * null handle.
+ * image's file length (shorter than a full disc when trimmed); for a CISO
+ * 1,459,978,240 or, when its blocks are too small for its map to reach that
+ * far, the 32,760 blocks the map reaches (its unstored blocks read as zeros);
+ * for a GCZ the disc size its header gives. Every disc byte below it can be
+ * asked for; none beyond it. 0 for a null handle.
  */
 uint64_t port_disc_size(const PortDisc *disc);
 

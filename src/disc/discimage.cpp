@@ -80,6 +80,18 @@ const char *const readerSources[PORT_DISC_MSG_COUNT] = {
     QT_TRANSLATE_NOOP("DiscImage", "That image is incomplete: %1 of its %2 are missing from its end. It is most likely an unfinished download or copy; download or copy it again."), // PORT_DISC_MSG_INCOMPLETE
     QT_TRANSLATE_NOOP("DiscImage", "Block %1 of that .gcz file does not match its checksum: the image is damaged."), // PORT_DISC_MSG_BLOCK_DAMAGED
     QT_TRANSLATE_NOOP("DiscImage", "Block %1 of that .gcz file cannot be read or decoded: the image is damaged or truncated."), // PORT_DISC_MSG_BLOCK_UNREADABLE
+    QT_TRANSLATE_NOOP("DiscImage", "That is a special file, not a disc image."), // PORT_DISC_MSG_NOT_A_FILE (see notFileSources)
+    QT_TRANSLATE_NOOP("DiscImage", "There is not enough memory to read that .gcz file: each of its blocks needs %1. Close other programs and try again."), // PORT_DISC_MSG_BLOCK_MEMORY
+    QT_TRANSLATE_NOOP("DiscImage", "That .gcz file's header gives a disc size or a data size that its block table cannot hold. It is damaged; re-create it, or use a plain .iso."), // PORT_DISC_MSG_GCZ_SIZES
+};
+
+// What stands where a disc image was expected, by PORT_DISC_NOT_FILE_* kind.
+const char *const notFileSources[] = {
+    QT_TRANSLATE_NOOP("DiscImage", "That is a special file, not a disc image."),
+    QT_TRANSLATE_NOOP("DiscImage", "That is a folder, not a disc image."),
+    QT_TRANSLATE_NOOP("DiscImage", "That is a named pipe (FIFO), not a disc image."),
+    QT_TRANSLATE_NOOP("DiscImage", "That is a device, not a disc image."),
+    QT_TRANSLATE_NOOP("DiscImage", "That is a socket, not a disc image."),
 };
 
 // Sizes in a message, in the same steps as the reader's own English.
@@ -132,6 +144,12 @@ DiscImage::Message DiscImage::Message::reader(const PortDiscMessage &message)
     case PORT_DISC_MSG_BLOCK_DAMAGED:
     case PORT_DISC_MSG_BLOCK_UNREADABLE:
         part.args.append({ Arg::Number, QString(), qint64(message.number[0]) });
+        break;
+    case PORT_DISC_MSG_BLOCK_MEMORY:
+        part.args.append({ Arg::Size, QString(), qint64(message.number[0]) });
+        break;
+    case PORT_DISC_MSG_NOT_A_FILE:
+        part.source = notFileSources[message.number[0] <= PORT_DISC_NOT_FILE_SOCKET ? message.number[0] : 0];
         break;
     default:
         break;
@@ -274,18 +292,25 @@ struct Tally
 {
     int files = 0;
     qint64 bytes = 0;
-    quint64 end = 0; // where the furthest file ends on the disc
+    quint64 end = 0;      // where the furthest file ends on the disc
+    qint64 endEntry = -1; // the walk's count of the entry that ends there
+    qint64 entries = 0;
     bool hasCommonIni = false;
 };
 
 int tallyEntry(void *user, const char *path, uint32_t offset, uint32_t size, int isDir)
 {
     auto *tally = static_cast<Tally *>(user);
+    ++tally->entries;
     if (isDir)
         return 0;
     ++tally->files;
     tally->bytes += size;
-    tally->end = std::max<quint64>(tally->end, quint64(offset) + size);
+    // An empty file needs no byte of the disc, wherever its offset points.
+    if (size > 0 && quint64(offset) + size > tally->end) {
+        tally->end = quint64(offset) + size;
+        tally->endEntry = tally->entries;
+    }
     // Only at the root, and the disc's own case may differ.
     if (std::strlen(path) == 10 && QByteArray(path).toLower() == "common.ini")
         tally->hasCommonIni = true;
@@ -371,6 +396,25 @@ int compactEntry(void *user, const char *path, uint32_t offset, uint32_t size, i
     return static_cast<Compactor *>(user)->add(path, offset, size, isDir);
 }
 
+// The path of the walk's n-th entry (from 1): kept only when asked for, so a
+// table of many long paths is never copied path by path.
+struct NthEntry
+{
+    qint64 wanted = 0;
+    qint64 seen = 0;
+    QByteArray path;
+};
+
+int findNth(void *user, const char *path, uint32_t, uint32_t, int)
+{
+    auto *nth = static_cast<NthEntry *>(user);
+    if (++nth->seen < nth->wanted)
+        return 0;
+    nth->path = path;
+    return 1;
+}
+
+
 } // namespace
 
 DiscImage::Entry DiscImage::Entries::at(qsizetype i) const
@@ -429,31 +473,32 @@ bool DiscImage::walk(PortDisc *disc, QList<Entry> &entries, QString *error)
 DiscImage::Info DiscImage::inspect(const QString &path)
 {
     Info info;
-    const auto refuse = [&info](const Message &why) {
-        info.message = why;
-        info.error = why.english();
-    };
-    const QFileInfo file(path);
-    if (!file.exists()) {
-        refuse(Message(QT_TR_NOOP("There is no such file.")));
+    // A dangling link too: there is nothing to read at the end of it.
+    if (!QFileInfo::exists(path)) {
+        info.message = Message(QT_TR_NOOP("There is no such file."));
+        info.error = info.message.english();
         return info;
     }
-    // Anything but a regular file (a folder, a pipe, a device) is refused here:
-    // opening a pipe would wait for a writer that never comes.
-    if (!file.isFile()) {
-        refuse(Message(QT_TR_NOOP("That is a folder, not a disc image.")));
-        return info;
-    }
+    // The reader takes only a regular file, and says what else stands there.
     PortDisc *disc = open(path, &info.error, &info.message);
     if (!disc)
         return info;
+    info = judge(disc);
+    port_disc_close(disc);
+    return info;
+}
 
-    char header[544];
-    if (port_disc_read(disc, header, sizeof header, 0) != qint64(sizeof header)) {
-        refuse(Message(QT_TR_NOOP("The image could not be read past its header.")));
-        port_disc_close(disc);
+DiscImage::Info DiscImage::judge(PortDisc *disc)
+{
+    Info info;
+    const auto refuse = [&info](const Message &why) {
+        info.message = why;
+        info.error = why.english();
         return info;
-    }
+    };
+    char header[544];
+    if (port_disc_read(disc, header, sizeof header, 0) != qint64(sizeof header))
+        return refuse(shortRead(disc, Message(QT_TR_NOOP("The image could not be read past its header."))));
     info.format = QString::fromLatin1(port_disc_format(disc));
     info.gameId = oneLine(QString::fromLatin1(header, 6));
     const char *name = header + 0x20;
@@ -463,14 +508,9 @@ DiscImage::Info DiscImage::inspect(const QString &path)
     // Counted as the walk reports them: holding every path would let a small
     // table of long, deep paths take gigabytes.
     Tally tally;
-    char text[PORT_DISC_ERROR_SIZE];
     PortDiscMessage why;
-    if (port_disc_walk2(disc, tallyEntry, &tally, text, sizeof text, &why) != 0) {
-        info.error = reflow(text);
-        info.message = Message::reader(why);
-        port_disc_close(disc);
-        return info;
-    }
+    if (port_disc_walk2(disc, tallyEntry, &tally, nullptr, 0, &why) != 0)
+        return refuse(Message::reader(why));
     info.fileCount = tally.files;
     info.totalBytes = tally.bytes;
     // A download that stopped early keeps its header and table; only the
@@ -481,20 +521,49 @@ DiscImage::Info DiscImage::inspect(const QString &path)
         incomplete.id = PORT_DISC_MSG_INCOMPLETE;
         incomplete.number[0] = missing;
         incomplete.number[1] = needed;
-        char english[PORT_DISC_ERROR_SIZE];
-        port_disc_message_text(&incomplete, english, sizeof english);
-        info.error = reflow(english);
-        info.message = Message::reader(incomplete);
-        port_disc_close(disc);
+        return refuse(Message::reader(incomplete));
+    }
+    // A whole container whose table points past what it can hold: a CISO
+    // whose small blocks leave its map short of the file, a GCZ whose blocks
+    // end first. The game could not read that file either.
+    const quint64 size = port_disc_size(disc);
+    if (tally.end > size) {
+        NthEntry nth;
+        nth.wanted = tally.endEntry;
+        port_disc_walk2(disc, findNth, &nth, nullptr, 0, nullptr);
+        return refuse(outsideTheDisc(nth.path, tally.end, size));
+    }
+    if (info.gameId.startsWith(QLatin1String("GZ8")) && tally.hasCommonIni) {
+        info.usable = true;
         return info;
     }
-    if (info.gameId.startsWith(QLatin1String("GZ8")) && tally.hasCommonIni)
-        info.usable = true;
-    else
-        refuse(Message(QT_TR_NOOP("This is a readable disc image, but of another game (%1)."))
-                   .arg(info.title.isEmpty() ? info.gameId : info.title));
-    port_disc_close(disc);
-    return info;
+    info.otherGame = true;
+    return refuse(Message(QT_TR_NOOP("This is a readable disc image, but of another game (%1)."))
+                      .arg(info.title.isEmpty() ? info.gameId : info.title));
+}
+
+DiscImage::Message DiscImage::shortRead(PortDisc *disc, const DiscImage::Message &otherwise)
+{
+    PortDiscMessage failure;
+    port_disc_read_failure(disc, &failure);
+    return failure.id == PORT_DISC_MSG_BLOCK_DAMAGED || failure.id == PORT_DISC_MSG_BLOCK_MEMORY
+        ? DiscImage::Message::reader(failure)
+        : otherwise;
+}
+
+DiscImage::Message DiscImage::threadFailure(const std::system_error &error)
+{
+    return Message(QT_TR_NOOP("A thread to read the image could not be started: %1."))
+        .arg(QString::fromLocal8Bit(error.code().message().c_str()));
+}
+
+DiscImage::Message DiscImage::outsideTheDisc(const QByteArray &path, quint64 end, quint64 discSize)
+{
+    return Message(QT_TR_NOOP("The file %1 does not lie within the disc: it ends at byte %2, and the disc has %3 "
+                              "bytes."))
+        .arg(oneLine(QString::fromLatin1(path)))
+        .arg(qint64(end))
+        .arg(qint64(discSize));
 }
 
 QStringList DiscImage::nameFilters()

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <functional>
+#include <system_error>
 
 // The Qt side of the disc layer: opens and walks images through the C reader
 // and turns its messages into display text, says whether an image is this
@@ -138,6 +139,7 @@ public:
         bool nkit = false;
         int fileCount = 0;    // files only, folders not counted
         qint64 totalBytes = 0;
+        bool otherGame = false; // readable and whole, only not this game's
     };
 
     // Callers treat anything but Done as a run that left no folder behind.
@@ -150,6 +152,15 @@ public:
     // its table has a common.ini at the root), and what it holds. Every problem
     // ends up in Info::error.
     static Info inspect(const QString &path);
+
+    // The judgement inspect gives, of an image already open: every mode
+    // (the verdict, --inspect, extraction, verification) reads an image
+    // through this one, so that none can call usable what another calls
+    // damaged or incomplete.
+    static Info judge(PortDisc *disc);
+
+    // A file of the table that ends past the disc as its container holds it.
+    static Message outsideTheDisc(const QByteArray &path, quint64 end, quint64 discSize);
 
     // The file-dialog patterns of the containers that can be read.
     static QStringList nameFilters();
@@ -185,8 +196,9 @@ public:
     // What a verification found.
     struct Verification
     {
-        bool intact = false;   // read whole, every checksum matched, every file within the disc
+        bool intact = false;   // judged whole, read whole, and every GCZ block's checksum matched
         Message problem;       // what is wrong; empty when intact
+        bool incomplete = false; // the problem is that the file is cut short
         QString gameId;
         QString title;
         QString format;        // "raw", "CISO" or "GCZ"
@@ -196,9 +208,10 @@ public:
         QString crc32, md5, sha1; // lower-case hex of the whole disc; empty when it was not read whole
     };
 
-    // Reads the whole disc through its container, checking every GCZ block's
-    // checksum on the way and that every file of the table lies within the
-    // disc, and computes its CRC32, MD5 and SHA-1. Done when the disc was read
+    // Judges the image as inspect does (an image judged incomplete or damaged
+    // is reported so, and read no further), then reads the whole disc through
+    // its container, checking every GCZ block's checksum on the way, and
+    // computes its CRC32, MD5 and SHA-1. Done when the disc was read
     // as far as it could be (see *result for what was found), Failed when the
     // image could not be opened (the message in result->problem), Cancelled
     // when cancel was raised. progress as for extract; result may be null.
@@ -208,6 +221,14 @@ public:
     // Why a verification's hashes cannot match a dump database's (a trimmed or
     // NKit-processed image), or an empty message when they can.
     static Message hashNote(const Verification &verification);
+
+    // Why a read of what the disc must hold came back short, as the reader
+    // says it at opening: a GCZ block that fails its checksum, or no memory
+    // for one; otherwise the caller's own message.
+    static Message shortRead(PortDisc *disc, const Message &otherwise);
+
+    // A thread the disc layer needed could not be started, with the system's reason.
+    static Message threadFailure(const std::system_error &error);
 
     // The hidden working folder extract uses for a target folder.
     static QString workingDir(const QString &targetDir);

@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <new>
+#include <system_error>
 #include <vector>
 
 #include <dirent.h>
@@ -456,16 +458,17 @@ DiscImage::ExtractResult DiscImage::extract(const QString &image, const QString 
         return fail(why);
 
     QByteArray head(ApploaderAt + 32, Qt::Uninitialized);
+    const Message pastHeader(QT_TR_NOOP("The image could not be read past its header."));
     if (port_disc_read(disc.get(), head.data(), ApploaderAt, 0) != qint64(ApploaderAt)
         || port_disc_read(disc.get(), head.data() + ApploaderAt, 32, ApploaderAt) != 32)
-        return fail(Message(QT_TR_NOOP("The image could not be read past its header.")));
+        return fail(shortRead(disc.get(), pastHeader));
     const quint32 dolOffset = be32(head.constData() + 0x420);
     const quint32 fstOffset = be32(head.constData() + 0x424);
     const quint32 fstSize = be32(head.constData() + 0x428);
 
     char dol[DolHeaderSize];
     if (port_disc_read(disc.get(), dol, sizeof dol, dolOffset) != qint64(sizeof dol))
-        return fail(Message(QT_TR_NOOP("The image could not be read past its header.")));
+        return fail(shortRead(disc.get(), pastHeader));
     // The program's extent is where its furthest section ends; sections 0-6
     // are code, 7-17 data, offsets first and sizes at 0x90.
     quint64 dolSize = DolHeaderSize;
@@ -567,7 +570,13 @@ DiscImage::ExtractResult DiscImage::extract(const QString &image, const QString 
     } else {
         // Decoding GCZ blocks is the slow part, and its blocks stand alone, so
         // two readers decode while this thread writes.
-        readAhead = std::make_unique<ReadAhead>(source, pieces, entries, 2);
+        try {
+            readAhead = std::make_unique<ReadAhead>(source, pieces, entries, 2);
+        } catch (const std::system_error &e) {
+            return failAndDiscard(threadFailure(e));
+        } catch (const std::bad_alloc &) {
+            return failAndDiscard(Message(QT_TR_NOOP("There is not enough memory to extract the image.")));
+        }
         state.readAhead = readAhead.get();
     }
     ExtractResult result = copyAll(state, pieces, entries);

@@ -25,11 +25,23 @@ ReadAhead::ReadAhead(const QString &image, const QList<Piece> &pieces, const Dis
     for (Slot &slot : m_slots)
         slot.segment = -1;
     m_readers = readers;
-    for (int i = 0; i < readers; ++i)
-        m_threads.emplace_back([this] { run(); });
+    // A reader that cannot start stops those that did before the failure
+    // goes on to the caller: no thread outlives the object it reads for.
+    try {
+        for (int i = 0; i < readers; ++i)
+            m_threads.emplace_back([this] { run(); });
+    } catch (...) {
+        stop();
+        throw;
+    }
 }
 
 ReadAhead::~ReadAhead()
+{
+    stop();
+}
+
+void ReadAhead::stop()
 {
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
@@ -38,6 +50,7 @@ ReadAhead::~ReadAhead()
     m_freed.notify_all();
     for (std::thread &t : m_threads)
         t.join();
+    m_threads.clear();
 }
 
 qint64 ReadAhead::data(quint64 at, const char **data, DiscImage::Message *error)

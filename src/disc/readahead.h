@@ -38,6 +38,8 @@ using DiscHandle = std::unique_ptr<PortDisc, DiscCloser>;
 class ReadAhead
 {
 public:
+    // Throws std::system_error when a reader thread cannot be started, and
+    // std::bad_alloc when its buffers cannot be had; nothing is left running.
     ReadAhead(const QString &image, const QList<Piece> &pieces, const DiscImage::Entries &entries, int readers);
     ~ReadAhead();
 
@@ -65,6 +67,7 @@ private:
     };
 
     void run();
+    void stop();
 
     // Reads one segment; returns how many of its bytes the image holds. A
     // short read is tried again from where it stopped, as a copy chunk by

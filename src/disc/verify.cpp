@@ -1,7 +1,6 @@
 #include "disc/discimage.h"
 
 #include <QByteArray>
-#include <QFile>
 
 #include <libdeflate.h>
 #include <openssl/evp.h>
@@ -11,6 +10,8 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <new>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -21,7 +22,6 @@ namespace {
 constexpr size_t ChunkSize = 1048576;
 constexpr int RingSlots = 8;
 constexpr quint64 FullDiscSize = 1459978240;
-constexpr quint64 CisoMapBlocks = 32760;
 
 struct DiscCloser
 {
@@ -54,8 +54,14 @@ public:
         m_sha1.reset(EVP_MD_CTX_new());
         m_ok = m_md5 && m_sha1 && EVP_DigestInit_ex(m_md5.get(), EVP_md5(), nullptr) == 1
             && EVP_DigestInit_ex(m_sha1.get(), EVP_sha1(), nullptr) == 1;
-        m_threads.emplace_back([this] { run(0); });
-        m_threads.emplace_back([this] { run(1); });
+        // A thread that cannot start leaves none running behind it.
+        try {
+            m_threads.emplace_back([this] { run(0); });
+            m_threads.emplace_back([this] { run(1); });
+        } catch (...) {
+            stop();
+            throw;
+        }
     }
 
     ~HashRing() { stop(); }
@@ -149,25 +155,6 @@ private:
     std::vector<std::thread> m_threads;
 };
 
-// The first file of the table that does not lie within the disc.
-struct Outside
-{
-    quint64 discSize = 0;
-    QByteArray path;
-    quint64 end = 0;
-};
-
-int checkEntry(void *user, const char *path, uint32_t offset, uint32_t size, int isDir)
-{
-    auto *outside = static_cast<Outside *>(user);
-    if (!isDir && quint64(offset) + size > outside->discSize) {
-        outside->path = path;
-        outside->end = quint64(offset) + size;
-        return 1;
-    }
-    return 0;
-}
-
 } // namespace
 
 DiscImage::ExtractResult DiscImage::verify(const QString &image, const Progress &progress,
@@ -183,49 +170,35 @@ DiscImage::ExtractResult DiscImage::verify(const QString &image, const Progress 
         out.problem = why;
         return Failed;
     }
-    char header[544];
-    if (port_disc_read(disc.get(), header, sizeof header, 0) != qint64(sizeof header)) {
-        out.problem = Message(QT_TR_NOOP("The image could not be read past its header."));
-        return Failed;
-    }
-    out.format = QString::fromLatin1(port_disc_format(disc.get()));
-    out.gameId = QString::fromLatin1(header, 6);
-    out.title = QString::fromLatin1(header + 0x20, qsizetype(qstrnlen(header + 0x20, 64))).trimmed();
-    out.nkit = std::memcmp(header + 0x200, "NKIT", 4) == 0;
+    // The same judgement as every other mode first: an image the verdict
+    // calls incomplete or damaged is that here too, in the same words.
+    const Info judged = judge(disc.get());
+    out.gameId = judged.gameId;
+    out.title = judged.title;
+    out.format = judged.format;
+    out.nkit = judged.nkit;
     const quint64 size = port_disc_size(disc.get());
     out.size = qint64(size);
     out.trimmed = size < FullDiscSize;
-
-    // The table first: a file that lies past the disc's end is damage the
-    // hashes alone would not show.
-    Outside outside;
-    outside.discSize = size;
-    char text[PORT_DISC_ERROR_SIZE];
-    PortDiscMessage walked;
-    if (port_disc_walk2(disc.get(), checkEntry, &outside, text, sizeof text, &walked) != 0)
-        out.problem = Message::reader(walked);
-    else if (!outside.path.isEmpty())
-        out.problem = Message(QT_TR_NOOP("The file %1 does not lie within the disc: it ends at byte %2, and the "
-                                         "disc has %3 bytes."))
-                          .arg(QString::fromLatin1(outside.path))
-                          .arg(qint64(outside.end))
-                          .arg(qint64(size));
-
-    // A CISO's map reaches 32,760 blocks; with small blocks that is short of
-    // a full disc, and the rest reads as zeros like any unstored block.
-    const bool ciso = out.format == QLatin1String("CISO");
-    quint64 cisoReach = 0;
-    if (ciso) {
-        QByteArray probe(8, '\0');
-        QFile file(image);
-        if (file.open(QIODevice::ReadOnly) && file.read(probe.data(), 8) == 8) {
-            const auto *p = reinterpret_cast<const uchar *>(probe.constData());
-            cisoReach = CisoMapBlocks * (quint64(p[4]) | quint64(p[5]) << 8 | quint64(p[6]) << 16 | quint64(p[7]) << 24);
-        }
+    if (!judged.usable && !judged.otherGame) {
+        out.problem = judged.message;
+        out.incomplete = judged.message.readerId() == PORT_DISC_MSG_INCOMPLETE;
+        return Done;
     }
 
-    HashRing ring;
-    if (!ring.ok()) {
+    // Every byte the container gives, read through the one handle: a read
+    // that fails, anywhere, is damage, never bytes to be made up.
+    std::unique_ptr<HashRing> ring;
+    try {
+        ring = std::make_unique<HashRing>();
+    } catch (const std::system_error &e) {
+        out.problem = threadFailure(e);
+        return Failed;
+    } catch (const std::bad_alloc &) {
+        out.problem = Message(QT_TR_NOOP("There is not enough memory to verify the image."));
+        return Failed;
+    }
+    if (!ring->ok()) {
         out.problem = Message(QT_TR_NOOP("The hashes could not be computed."));
         return Failed;
     }
@@ -233,7 +206,7 @@ DiscImage::ExtractResult DiscImage::verify(const QString &image, const Progress 
     while (at < size) {
         if (cancel.load())
             return Cancelled;
-        char *buffer = ring.next();
+        char *buffer = ring->next();
         const size_t want = size_t(std::min<quint64>(ChunkSize, size - at));
         size_t have = 0;
         while (have < want) {
@@ -242,27 +215,21 @@ DiscImage::ExtractResult DiscImage::verify(const QString &image, const Progress 
                 have += size_t(got);
                 continue;
             }
-            if (ciso && at + have >= cisoReach) {
-                std::memset(buffer + have, 0, want - have);
-                have = want;
-                break;
-            }
             PortDiscMessage failure;
             port_disc_read_failure(disc.get(), &failure);
-            const Message stopped = failure.id != PORT_DISC_MSG_NONE
+            out.problem = failure.id != PORT_DISC_MSG_NONE
                 ? Message::reader(failure)
                 : Message(QT_TR_NOOP("The image could not be read beyond byte %1 of the disc.")).arg(qint64(at + have));
-            out.problem = stopped + out.problem;
-            ring.filled(0);
+            ring->filled(0);
             return Done;
         }
-        ring.filled(have);
+        ring->filled(have);
         at += have;
         if (progress)
             progress(qint64(at), qint64(size));
     }
-    ring.finish(&out.crc32, &out.md5, &out.sha1);
-    out.intact = out.problem.isEmpty();
+    ring->finish(&out.crc32, &out.md5, &out.sha1);
+    out.intact = true;
     return Done;
 }
 

@@ -4,7 +4,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <climits>
+
+#include <unistd.h>
 
 namespace {
 
@@ -27,6 +33,22 @@ QString archiveRootFor(const QString &dir)
 QString archiveRoot()
 {
     return archiveRootFor(QCoreApplication::applicationDirPath());
+}
+
+QString unnamableGameFolder()
+{
+#ifdef __linux__
+    char target[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", target, sizeof target);
+    if (n <= 0 || size_t(n) >= sizeof target)
+        return QString();
+    QByteArray raw(target, qsizetype(n));
+    raw.truncate(std::max<qsizetype>(1, raw.lastIndexOf('/')));
+    const QString decoded = QFile::decodeName(raw);
+    return QFile::encodeName(decoded) == raw ? QString() : decoded;
+#else
+    return QString();
+#endif
 }
 
 QString defaultIniPath()

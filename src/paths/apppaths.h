@@ -10,6 +10,10 @@ namespace AppPaths {
 
 QString archiveRootFor(const QString &dir);
 QString archiveRoot();
+// The game folder as its text decodes, when that text names another folder
+// (its bytes are not valid UTF-8, so no QString holds them): every path built
+// on archiveRoot() would then lead elsewhere. Empty when the name is sound.
+QString unnamableGameFolder();
 QString defaultIniPath();
 QString findExample(const QString &iniPath, const QString &gameDir);
 QString findGame(const QString &root, QString *why = nullptr);

@@ -7,8 +7,9 @@
  *                    descriptor, count
  *   PM_FAULT_LOG     file that gets one line "N family call" per counted call
  *   PM_FAULT_ONLY    count only this family (open, read, write, copy, sync
- *                    (fsync, fdatasync, syncfs),
- *                    rename, mkdir, unlink, close, flock)
+ *                    (fsync, fdatasync, syncfs), rename, mkdir, unlink,
+ *                    close, flock, thread); thread counts every
+ *                    pthread_create, and only when named here
  *   PM_FAULT_FAIL    the counted call N (from 1) fails instead of running...
  *   PM_FAULT_ERRNO   ...with this errno (a number)
  *   PM_FAULT_WHERE   when set, each log line ends in " PATH": what the call
@@ -16,6 +17,10 @@
  *   PM_FAULT_RENAME_FROM, PM_FAULT_RENAME_TO
  *                    before counted call PM_FAULT_FAIL runs (it then does not
  *                    fail), rename FROM onto TO, as another process would
+ *
+ *   PM_FAULT_MALLOC_FROM
+ *                    every malloc of at least this many bytes fails with
+ *                    ENOMEM, as on a machine out of memory (needs no folder)
  *
  * A close or fclose that is failed still releases the descriptor, as Linux
  * does on any error from close.
@@ -25,6 +30,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <pthread.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -48,6 +54,7 @@ static int logWhere;
 static long counter;
 static unsigned char ours[MAX_FD];
 static int ready;
+static size_t mallocFrom;
 
 static int (*real_open)(const char *, int, ...);
 static int (*real_openat)(int, const char *, int, ...);
@@ -60,6 +67,9 @@ __attribute__((constructor)) static void setUp(void)
     const char *log = getenv("PM_FAULT_LOG");
     const char *fail = getenv("PM_FAULT_FAIL");
     const char *code = getenv("PM_FAULT_ERRNO");
+    const char *from = getenv("PM_FAULT_MALLOC_FROM");
+    if (from && *from)
+        mallocFrom = (size_t)strtoull(from, NULL, 10);
     real_open = (int (*)(const char *, int, ...))dlsym(RTLD_NEXT, "open");
     real_openat = (int (*)(int, const char *, int, ...))dlsym(RTLD_NEXT, "openat");
     real_fopen = (FILE * (*)(const char *, const char *)) dlsym(RTLD_NEXT, "fopen");
@@ -463,4 +473,25 @@ int flock(int fd, int how)
     if (fdIsOurs(fd) && counted("flock", "flock"))
         return -1;
     return real(fd, how);
+}
+
+int pthread_create(pthread_t *thread, const pthread_attr_t *attr, void *(*start)(void *), void *arg)
+{
+    NEXT(int, "pthread_create", (pthread_t *, const pthread_attr_t *, void *(*)(void *), void *));
+    /* Counted only when asked for by name, so the other families keep their
+       numbers. The failure is the result, as pthread_create gives it. */
+    if (ready && only && strcmp(only, "thread") == 0 && counted("thread", "pthread_create"))
+        return errno;
+    return real(thread, attr, start, arg);
+}
+
+extern void *__libc_malloc(size_t size);
+
+void *malloc(size_t size)
+{
+    if (mallocFrom && size >= mallocFrom) {
+        errno = ENOMEM;
+        return NULL;
+    }
+    return __libc_malloc(size);
 }

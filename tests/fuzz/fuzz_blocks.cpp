@@ -5,7 +5,9 @@
 // reader must give exactly the bytes the container holds, stop where they
 // stop, and accept the container exactly when its first block decodes to a
 // disc header. Damaged blocks may read as anything, but never past a bound.
+// The verdict and verification of the container must then agree (agreement.h).
 
+#include "agreement.h"
 #include "disc/disc.h"
 #include "memoryfile.h"
 
@@ -228,7 +230,9 @@ std::vector<uint8_t> buildGcz(FuzzedDataProvider &fdp, Model &model)
         putLe32(file, 32 + 8 * size_t(blocks) + 4 * size_t(b), sums[b]);
     }
     file.insert(file.end(), data.begin(), data.end());
-    if (!sane)
+    // No block is stored longer than a block that deflate could not shrink:
+    // a data size beyond all of them is a header that contradicts itself.
+    if (!sane || compressedSize > uint64_t(blocks) * (bs + bs / 8 + 256))
         model.blocks = 0;
     return file;
 }
@@ -356,6 +360,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                   "a read returns the container's bytes");
         }
     }
+    Agreement::check(path, disc);
     port_disc_close(disc);
     return 0;
 }

@@ -1,9 +1,11 @@
 // Feeds the disc reader arbitrary files: open, reads at offsets and lengths the
 // input chooses (taken from its last bytes, so a plain disc image is a seed as
 // it stands), the file-table walk, why reads fell short, and the incomplete-
-// image check. Any crash, out-of-bounds access or broken promise of disc.h
-// aborts.
+// image check; then the verdict and verification of the same file, which
+// must agree (agreement.h). Any crash, out-of-bounds access or broken promise
+// of disc.h aborts.
 
+#include "agreement.h"
 #include "disc/disc.h"
 #include "memoryfile.h"
 
@@ -101,7 +103,8 @@ void readAt(PortDisc *disc, uint64_t offset, size_t len)
     if (why.id == PORT_DISC_MSG_NONE) {
         check(written == 0);
     } else {
-        check(why.id == PORT_DISC_MSG_BLOCK_DAMAGED || why.id == PORT_DISC_MSG_BLOCK_UNREADABLE);
+        check(why.id == PORT_DISC_MSG_BLOCK_DAMAGED || why.id == PORT_DISC_MSG_BLOCK_UNREADABLE
+              || why.id == PORT_DISC_MSG_BLOCK_MEMORY);
         check(!std::strcmp(port_disc_format(disc), "GCZ") && got < int64_t(len) && written > 0);
     }
 }
@@ -120,7 +123,8 @@ void checkMissing(PortDisc *disc, uint64_t end, size_t fileSize)
         check(needed == end);
         check(port_disc_size(disc) == fileSize);
     } else if (!std::strcmp(port_disc_format(disc), "CISO")) {
-        check(port_disc_size(disc) == LargestDisc);
+        // A whole disc, or as much as the map's blocks reach: at least 32,760 of 2 KiB.
+        check(port_disc_size(disc) <= LargestDisc && port_disc_size(disc) >= uint64_t(32760) * 2048);
     }
 }
 
@@ -179,6 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (tail.take(&end, 8))
         checkMissing(disc, end, size);
 
+    Agreement::check(path, disc);
     port_disc_close(disc);
     return 0;
 }

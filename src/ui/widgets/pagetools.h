@@ -110,7 +110,9 @@ public:
             // A separator or a sign is kept while typing so that what shows
             // is what was typed; anything else could never be a number.
             if (!c.isDigit() && !c.isSpace() && c != QLatin1Char('.') && c != QLatin1Char(',')
-                && c != QLatin1Char('-') && c != QLatin1Char('+') && !point.contains(c) && !group.contains(c))
+                && c != QLatin1Char('-') && c != QLatin1Char('+') && !point.contains(c) && !group.contains(c)
+                && !locale().negativeSign().contains(c) && c != QChar(0x2212) && c != QChar(0x200E)
+                && c != QChar(0x200F) && c != QChar(0x061C))
                 return QValidator::Invalid;
         }
         double x = 0;
@@ -144,21 +146,28 @@ private:
         return text.trimmed();
     }
 
-    // Digits, one optional sign in front, at most one decimal point.
+    // Digits, one optional sign in front, at most one decimal point. The
+    // digits may be any script's (the box shows Persian or Devanagari ones
+    // in such a locale, and must read back what it shows), and the marks
+    // that keep a number's direction in right-to-left text are no part of it.
     bool read(const QString &text, double *x) const
     {
         const QString point = locale().decimalPoint();
+        const QString minus = locale().negativeSign();
         QString plain;
         plain.reserve(text.size());
         bool digits = false;
         bool decimal = false;
         for (qsizetype i = 0; i < text.size(); ++i) {
             const QChar c = text.at(i);
-            if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            if (c == QChar(0x200E) || c == QChar(0x200F) || c == QChar(0x061C))
+                continue;
+            if (c.isDigit() && c.digitValue() >= 0 && c.digitValue() <= 9) {
                 digits = true;
-                plain += c;
-            } else if ((c == QLatin1Char('-') || c == QLatin1Char('+')) && i == 0) {
-                plain += c;
+                plain += QLatin1Char(char('0' + c.digitValue()));
+            } else if ((c == QLatin1Char('-') || c == QLatin1Char('+') || c == QChar(0x2212) || minus == c)
+                       && plain.isEmpty() && !digits) {
+                plain += c == QLatin1Char('+') ? QLatin1Char('+') : QLatin1Char('-');
             } else if (c == QLatin1Char('.') || (point.size() == 1 && c == point.at(0))) {
                 if (decimal)
                     return false;

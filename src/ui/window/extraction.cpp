@@ -43,14 +43,14 @@ void MainWindow::onExtract()
     // The result and message are read only after the worker ended.
     DiscImage::ExtractResult result = DiscImage::Failed;
     DiscImage::Message error;
-    runWithProgress(tr("Extract Files"), tr("Extracting the game's files…"),
+    const bool ran = runWithProgress(tr("Extract Files"), tr("Extracting the game's files…"),
                     [](qint64 d, qint64 t) {
                         return tr("Extracting the game's files… %1 of %2 MiB").arg(QLocale().toString(d / MiB), QLocale().toString(t / MiB));
                     },
                     [&](const DiscImage::Progress &progress) {
                         result = DiscImage::extract(image, target, progress, cancelExtract, nullptr, &error);
                     });
-    if (closingDuringExtract)
+    if (closingDuringExtract || !ran)
         return;
 
     switch (result) {
@@ -71,7 +71,7 @@ void MainWindow::onExtract()
     }
 }
 
-void MainWindow::runWithProgress(const QString &title, const QString &label,
+bool MainWindow::runWithProgress(const QString &title, const QString &label,
                                  const std::function<QString(qint64, qint64)> &counted,
                                  const std::function<void(const std::function<void(qint64, qint64)> &)> &job)
 {
@@ -112,6 +112,19 @@ void MainWindow::runWithProgress(const QString &title, const QString &label,
     if (verifyButton)
         verifyButton->setEnabled(false);
     extractThread->start();
+    // A thread the system would not start has neither run nor finished, and
+    // never will: waiting for it would wait forever.
+    if (!extractThread->isRunning() && !extractThread->isFinished()) {
+        delete extractThread;
+        extractThread = nullptr;
+        extractButton->setEnabled(true);
+        if (verifyButton)
+            verifyButton->setEnabled(true);
+        PageTools::plainMessage(this, QMessageBox::Critical, title,
+                                tr("The system would not start another thread, so nothing was done. Close other "
+                                   "programs and try again."));
+        return false;
+    }
     timer.start();
     dialog.show();
     loop.exec();
@@ -124,6 +137,7 @@ void MainWindow::runWithProgress(const QString &title, const QString &label,
     extractButton->setEnabled(true);
     if (verifyButton)
         verifyButton->setEnabled(true);
+    return true;
 }
 
 void MainWindow::onVerify()
@@ -133,12 +147,12 @@ void MainWindow::onVerify()
     const QString image = verdictImage();
     DiscImage::ExtractResult result = DiscImage::Failed;
     DiscImage::Verification found;
-    runWithProgress(tr("Verify"), tr("Reading the whole disc…"),
+    const bool ran = runWithProgress(tr("Verify"), tr("Reading the whole disc…"),
                     [](qint64 d, qint64 t) { return tr("Reading the whole disc… %1 of %2 MiB").arg(QLocale().toString(d / MiB), QLocale().toString(t / MiB)); },
                     [&](const DiscImage::Progress &progress) {
                         result = DiscImage::verify(image, progress, cancelExtract, &found);
                     });
-    if (closingDuringExtract)
+    if (closingDuringExtract || !ran)
         return;
 
     QMessageBox box(this);
@@ -153,8 +167,11 @@ void MainWindow::onVerify()
         box.exec();
         return;
     }
-    QString text = found.intact ? tr("✓ The disc is intact: every byte could be read and every checksum matched.")
-                                : QStringLiteral("✗ ") + found.problem.translated();
+    // What was checked depends on the container: only a GCZ stores checksums.
+    QString text = !found.intact ? QStringLiteral("✗ ") + found.problem.translated()
+        : found.format == QLatin1String("GCZ")
+        ? tr("✓ The disc is intact: every byte could be read, and every block's checksum matched.")
+        : tr("✓ The disc is intact: every byte could be read.");
     if (!found.md5.isEmpty()) {
         // Non-breaking spaces: a hash line is never split from its name.
         const QString gap = QString(2, QChar::Nbsp);
@@ -193,10 +210,10 @@ QString MainWindow::extractTarget(const QString &gameId, qint64 totalBytes)
                             .arg(shown));
         } else {
             box.setIcon(QMessageBox::Question);
+            // In one pass: a "%2" in the folder's name stays as it is.
             box.setText(tr("Copy the game's files out of the disc image into this folder?\n\n%1\n\nThey take %2 MiB. "
                            "The image itself is not changed.")
-                            .arg(shown)
-                            .arg(QLocale().toString(size)));
+                            .arg(shown, QLocale().toString(size)));
             accept = box.addButton(tr("Extract"), QMessageBox::AcceptRole);
         }
         if (accept)

@@ -1,5 +1,6 @@
 #include "ui/window/mainwindow.h"
 
+#include "disc/discimage.h"
 #include "schema/schema.h"
 #include "ui/widgets/accessibility.h"
 #include "ui/widgets/bindingmenu.h"
@@ -369,7 +370,11 @@ QWidget *MainWindow::buildGamepadPage()
                 padLine->setText(tr("No controller connected: choose from the menus, or connect one to bind by pressing."));
                 padLine->setForegroundRole(QPalette::PlaceholderText);
             } else {
-                padLine->setText(tr("Connected: %1").arg(names.join(QStringLiteral("; "))));
+                // A pad names itself: its name stays on this one line, whatever it holds.
+                QStringList shown;
+                for (const QString &name : names)
+                    shown << DiscImage::oneLine(name);
+                padLine->setText(tr("Connected: %1").arg(shown.join(QStringLiteral("; "))));
                 padLine->setForegroundRole(QPalette::WindowText);
             }
             const bool appears = live->isHidden() && !names.isEmpty();

@@ -153,8 +153,9 @@ private:
     bool closingDuringExtract = false;
     // Runs job on the worker thread (extractThread, stopped by cancelExtract)
     // behind a window-modal progress dialog whose label counted() words from
-    // the bytes done and the total; returns once the job has ended.
-    void runWithProgress(const QString &title, const QString &label,
+    // the bytes done and the total; returns once the job has ended. False,
+    // after saying so in a box, when the worker thread could not be started.
+    bool runWithProgress(const QString &title, const QString &label,
                          const std::function<QString(qint64, qint64)> &counted,
                          const std::function<void(const std::function<void(qint64, qint64)> &)> &job);
 
