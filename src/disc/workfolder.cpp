@@ -16,8 +16,6 @@
 
 namespace {
 
-// Removes everything inside the folder open as dirFd without following a
-// link anywhere: a link is removed itself, never what it points to.
 // Lists a held folder through a description of its own (a duplicate would
 // share, and move, the holder's read position).
 DIR *listFolder(int dirFd)
@@ -29,6 +27,8 @@ DIR *listFolder(int dirFd)
     return dir;
 }
 
+// Removes everything inside the folder open as dirFd without following a
+// link anywhere: a link is removed itself, never what it points to.
 bool emptyFolder(int dirFd)
 {
     DIR *dir = listFolder(dirFd);
@@ -62,6 +62,7 @@ bool emptyFolder(int dirFd)
     }
     return ok;
 }
+
 } // namespace
 
 WorkFolder::~WorkFolder()
