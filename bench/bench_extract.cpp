@@ -417,7 +417,8 @@ int main(int argc, char **argv)
     std::string dir = options.dir;
     if (dir.empty())
         dir = (std::filesystem::temp_directory_path() / "pm-bench-extract").string();
-    std::filesystem::create_directories(dir);
+    // A folder given by the caller stays; only one made here goes again.
+    const bool madeDir = std::filesystem::create_directories(dir);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
     const std::string dolphin = findDolphinTool();
@@ -429,7 +430,9 @@ int main(int argc, char **argv)
     std::printf("\nload at the end: %s\n", loadAverage().c_str());
     if (!keep) {
         removeTree(dir + "/dolphin-user");
-        std::filesystem::remove(dir);
+        std::error_code ignored;
+        if (madeDir)
+            std::filesystem::remove(dir, ignored);
     }
     return 0;
 }

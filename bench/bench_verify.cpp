@@ -47,7 +47,8 @@ int main(int argc, char **argv)
     std::string dir = options.dir;
     if (dir.empty())
         dir = (std::filesystem::temp_directory_path() / "pm-bench-verify").string();
-    std::filesystem::create_directories(dir);
+    // A folder given by the caller stays; only one made here goes again.
+    const bool madeDir = std::filesystem::create_directories(dir);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const std::string program = PM_EXECUTABLE;
     const std::string plain = dir + "/noise.iso";
@@ -136,7 +137,9 @@ int main(int argc, char **argv)
         removeTree(plain);
         removeTree(gcz);
         removeTree(dir + "/dolphin-user");
-        std::filesystem::remove(dir);
+        std::error_code ignored;
+        if (madeDir)
+            std::filesystem::remove(dir, ignored);
     }
     return 0;
 }
